@@ -30,6 +30,9 @@ std::string failureReason(DeviceResult result) {
 }
 
 bool mouseStillThere() {
+  // A mouse that left the bus halfway is lost even if it is back by now: the command
+  // did not reach it whole.
+  if (deviceWasLost()) return false;
   Close_device();
   return Open_device();
 }

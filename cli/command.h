@@ -24,6 +24,8 @@ struct CommandContext {
   std::ostream& err;
   std::istream* in = nullptr;
   bool outIsTerminal = false;
+  // The emulated mouse's folder given with --emulate; empty for a real mouse.
+  std::string emulateDir;
 };
 
 using CommandFunction = int (*)(CommandContext& context);

@@ -15,6 +15,8 @@ std::span<const Command> commandTable() {
        &runApply},
       {"update", "[--package DIR] [--yes]",
        "update the mouse's firmware from a package (asks first unless --yes)", &runUpdate},
+      {"unplug", "", "with --emulate: pull the emulated mouse's cable out", &runUnplug},
+      {"plug", "", "with --emulate: plug the emulated mouse back in", &runPlug},
   };
   return table;
 }

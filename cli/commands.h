@@ -16,5 +16,7 @@ int runSurface(CommandContext& context);
 int runImage(CommandContext& context);
 int runApply(CommandContext& context);
 int runUpdate(CommandContext& context);
+int runPlug(CommandContext& context);
+int runUnplug(CommandContext& context);
 
 }  // namespace velt

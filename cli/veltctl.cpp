@@ -81,7 +81,7 @@ int runCommand(const Command& command, CommandContext& context, const std::strin
 
 int runVeltctl(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                std::istream* in, bool outIsTerminal) {
-  CommandContext context{{}, out, err, in, outIsTerminal};
+  CommandContext context{{}, out, err, in, outIsTerminal, {}};
   GlobalOptions options;
   int next = 1;
   if (!parseGlobalOptions(context, argc, argv, next, options)) return kExitUsage;
@@ -97,6 +97,7 @@ int runVeltctl(int argc, const char* const* argv, std::ostream& out, std::ostrea
   const Command* command = findCommand(argv[next]);
   if (!command) return usageError(context, "unknown command " + std::string(argv[next]));
   context.args.assign(argv + next + 1, argv + argc);
+  context.emulateDir = options.emulateDir;
   return runCommand(*command, context, options.emulateDir);
 }
 

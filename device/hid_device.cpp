@@ -15,6 +15,8 @@ namespace {
 
 std::mutex gSlotMutex;
 std::optional<HidDevice> gWBHIDDevice;
+// Set when a transfer found the device in the slot gone and emptied the slot.
+bool gDeviceLost = false;
 
 // Every HID interface on the host, ordered by location ID so that the mouse at the
 // lowest attachment point wins. Interfaces at one location keep the host's order.
@@ -47,9 +49,31 @@ bool storeInSlot(std::optional<HidDevice> device) {
   {
     std::lock_guard<std::mutex> lock(gSlotMutex);
     previous = std::exchange(gWBHIDDevice, std::move(device));
+    if (found) gDeviceLost = false;
   }
   if (previous) previous->connection->close();
   return found;
+}
+
+// One feature-report transfer on the device in the slot. A device that has left the
+// bus leaves the slot at once: a handle to a node that is gone would fail every
+// transfer after it, and the next open finds the mouse wherever it is now.
+template <typename Transfer>
+bool transferOnSlot(Transfer transfer) {
+  const MouseLock exchange;
+  std::optional<HidDevice> gone;
+  {
+    std::lock_guard<std::mutex> lock(gSlotMutex);
+    if (!gWBHIDDevice) return false;
+    const int status = transfer(*gWBHIDDevice->connection);
+    if (status == 0) return true;
+    if (status != kHidDeviceGone) return false;
+    gone = std::exchange(gWBHIDDevice, std::nullopt);
+    gDeviceLost = true;
+  }
+  logLine("device gone");
+  gone->connection->close();
+  return false;
 }
 
 }  // namespace
@@ -115,16 +139,31 @@ std::optional<uint32_t> slotLocationId() {
   return gWBHIDDevice->info.locationId;
 }
 
-bool SetFeature(const uint8_t* buffer, size_t length) {
-  const MouseLock exchange;
+bool deviceWasLost() {
   std::lock_guard<std::mutex> lock(gSlotMutex);
-  return gWBHIDDevice && gWBHIDDevice->connection->setFeatureReport(buffer, length) == 0;
+  return gDeviceLost;
+}
+
+bool forgetDeviceAt(const std::string& path) {
+  const SlotHold slot;
+  std::optional<HidDevice> device;
+  {
+    std::lock_guard<std::mutex> lock(gSlotMutex);
+    if (!gWBHIDDevice || gWBHIDDevice->info.path != path) return false;
+    device = std::exchange(gWBHIDDevice, std::nullopt);
+  }
+  device->connection->close();
+  return true;
+}
+
+bool SetFeature(const uint8_t* buffer, size_t length) {
+  return transferOnSlot(
+      [&](HidConnection& connection) { return connection.setFeatureReport(buffer, length); });
 }
 
 bool GetFeature(uint8_t* buffer, size_t& length) {
-  const MouseLock exchange;
-  std::lock_guard<std::mutex> lock(gSlotMutex);
-  return gWBHIDDevice && gWBHIDDevice->connection->getFeatureReport(buffer, length) == 0;
+  return transferOnSlot(
+      [&](HidConnection& connection) { return connection.getFeatureReport(buffer, length); });
 }
 
 std::optional<std::vector<HidDeviceInfo>> listVeltInterfaces() {

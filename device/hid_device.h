@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "device/hid_host.h"
@@ -32,10 +33,20 @@ bool IsMakesureOpen();
 int Close_device();
 
 // Feature reports on the device in the slot; buffer[0] is the report ID and every
-// length counts it. False when the slot is empty or the transfer fails.
+// length counts it. False when the slot is empty or the transfer fails; a transfer
+// that finds the device gone from the bus also empties the slot.
 bool SetFeature(const uint8_t* buffer, size_t length);
 // length: the buffer's capacity in, the number of bytes received out.
 bool GetFeature(uint8_t* buffer, size_t& length);
+
+// Whether the slot was last emptied because a transfer found its device gone from the
+// bus (unplugged, restarted): the honest "lost", not a command the mouse refused.
+// Cleared when a device is opened into the slot.
+bool deviceWasLost();
+
+// Empties the slot when it holds the interface at `path` (a hot-plug removal);
+// whether it did.
+bool forgetDeviceAt(const std::string& path);
 
 // The location ID of the device in the slot; nullopt when the slot is empty.
 std::optional<uint32_t> slotLocationId();

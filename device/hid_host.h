@@ -24,9 +24,14 @@ struct HidDeviceInfo {
   bool carriesFeatureReports = true;
 };
 
+// A transfer's status when the interface has left the bus (unplugged, or gone into or
+// out of bootloader mode): the kernel said ENODEV, or its node is gone. Any other
+// non-zero status is a transfer the device did not take.
+inline constexpr int kHidDeviceGone = -2;
+
 // An open HID interface. Every buffer carries the report ID in byte 0 and every
 // length counts that byte. Status values follow the platform report calls: 0 is
-// success, anything else a failed transfer.
+// success, kHidDeviceGone a device no longer there, anything else a failed transfer.
 class HidConnection {
  public:
   virtual ~HidConnection() = default;
@@ -34,6 +39,25 @@ class HidConnection {
   // length: the buffer's capacity in, the number of bytes received out.
   virtual int getFeatureReport(uint8_t* data, size_t& length) = 0;
   virtual int close() = 0;
+};
+
+// HID interfaces arriving and leaving, as the host's hot-plug notifications tell them.
+struct HidChange {
+  enum class Kind { kAdded, kRemoved };
+  Kind kind = Kind::kAdded;
+  // The interface's path as HidDeviceInfo::path gives it.
+  std::string path;
+  bool operator==(const HidChange&) const = default;
+};
+
+// A host's hot-plug notifications. The owner waits for `fd()` to become readable in
+// its own event loop and then calls `readChanges()`, which never blocks.
+class HidWatch {
+ public:
+  virtual ~HidWatch() = default;
+  virtual int fd() const = 0;
+  // The changes since the last call; empty when the wake-up carried none for HID.
+  virtual std::vector<HidChange> readChanges() = 0;
 };
 
 // The platform's HID access: the seam between the device layer and hidapi, the
@@ -46,6 +70,9 @@ class HidHost {
   virtual std::optional<std::vector<HidDeviceInfo>> enumerate() = 0;
   // nullptr with a one-line reason in `error` when the interface cannot be opened.
   virtual std::unique_ptr<HidConnection> open(const HidDeviceInfo& device, std::string& error) = 0;
+  // Hot-plug notifications; nullptr (the default) where the host cannot give them, and
+  // then its users look again when they have a reason to.
+  virtual std::unique_ptr<HidWatch> watch() { return nullptr; }
 };
 
 // The process-wide host every device function goes through. Until one is installed

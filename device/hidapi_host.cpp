@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "device/hidraw_sysfs.h"
+#include "device/hidraw_watch.h"
 #include "device/report_descriptor.h"
 
 namespace velt {
@@ -15,18 +18,19 @@ namespace {
 
 class HidapiConnection : public HidConnection {
  public:
-  explicit HidapiConnection(hid_device* device) : device_(device) {}
+  HidapiConnection(hid_device* device, std::string path)
+      : device_(device), path_(std::move(path)) {}
   ~HidapiConnection() override { close(); }
 
   int setFeatureReport(const uint8_t* data, size_t length) override {
     if (!device_) return -1;
-    return hid_send_feature_report(device_, data, length) < 0 ? -1 : 0;
+    return hid_send_feature_report(device_, data, length) < 0 ? failure(errno) : 0;
   }
 
   int getFeatureReport(uint8_t* data, size_t& length) override {
     if (!device_) return -1;
     const int received = hid_get_feature_report(device_, data, length);
-    if (received < 0) return -1;
+    if (received < 0) return failure(errno);
     length = std::min(static_cast<size_t>(received), length);
     return 0;
   }
@@ -38,7 +42,16 @@ class HidapiConnection : public HidConnection {
   }
 
  private:
+  // A device that has left the bus is told from one that refused the report: the
+  // kernel answers ENODEV (or ENXIO, ESHUTDOWN on the way out), or the node is gone.
+  int failure(int error) const {
+    const bool gone = error == ENODEV || error == ENXIO || error == ESHUTDOWN ||
+                      (::access(path_.c_str(), F_OK) != 0 && errno == ENOENT);
+    return gone ? kHidDeviceGone : -1;
+  }
+
   hid_device* device_;
+  const std::string path_;
 };
 
 class HidapiHost : public HidHost {
@@ -78,8 +91,10 @@ class HidapiHost : public HidHost {
       error = "cannot open " + device.path + ": " + std::strerror(errno);
       return nullptr;
     }
-    return std::make_unique<HidapiConnection>(handle);
+    return std::make_unique<HidapiConnection>(handle, device.path);
   }
+
+  std::unique_ptr<HidWatch> watch() override { return makeUdevHidrawWatch(); }
 
  private:
   static bool initialised() {

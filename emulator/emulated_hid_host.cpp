@@ -17,10 +17,10 @@ class EmulatedConnection : public HidConnection {
   EmulatedConnection(EmulatedHidHost& host, uint16_t productId)
       : host_(host), productId_(productId) {}
   int setFeatureReport(const uint8_t* data, size_t length) override {
-    return host_.setReport(productId_, data, length) ? 0 : -1;
+    return host_.setReport(productId_, data, length);
   }
   int getFeatureReport(uint8_t* data, size_t& length) override {
-    return host_.getReport(productId_, data, length) ? 0 : -1;
+    return host_.getReport(productId_, data, length);
   }
   int close() override { return 0; }
 
@@ -31,12 +31,24 @@ class EmulatedConnection : public HidConnection {
 
 }  // namespace
 
+uint16_t productShown(StateDir& dir) {
+  uint16_t present = 0;
+  dir.transact([&](MouseState& state) {
+    present = presentProduct(state);
+    return false;  // a look, not a change
+  });
+  return present;
+}
+
+std::string emulatedMousePath(const std::string& dir, uint16_t productId) {
+  return "emulated:" + dir + (productId == kBootloaderProductId ? "#bootloader" : "#normal");
+}
+
 EmulatedHidHost::EmulatedHidHost(std::unique_ptr<StateDir> dir, FaultList faults)
     : dir_(std::move(dir)), faults_(std::move(faults)) {}
 
 std::string EmulatedHidHost::pathOf(uint16_t productId) const {
-  return "emulated:" + dir_->path() +
-         (productId == kBootloaderProductId ? "#bootloader" : "#normal");
+  return emulatedMousePath(dir_->path(), productId);
 }
 
 bool EmulatedHidHost::unplugged() const {
@@ -68,16 +80,31 @@ std::unique_ptr<HidConnection> EmulatedHidHost::open(const HidDeviceInfo& device
   return std::make_unique<EmulatedConnection>(*this, device.productId);
 }
 
-bool EmulatedHidHost::beginTransfer(bool isSet) {
+int EmulatedHidHost::beginTransfer(bool isSet) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (unplugged()) return false;
+  if (unplugged()) return kHidDeviceGone;
   ++transfers_;
   const long number = isSet ? ++sets_ : ++gets_;
-  return !(isSet ? faults_.droppedSets : faults_.droppedGets).contains(number);
+  return (isSet ? faults_.droppedSets : faults_.droppedGets).contains(number) ? -1 : 0;
 }
 
-bool EmulatedHidHost::setReport(uint16_t productId, const uint8_t* data, size_t length) {
-  if (!beginTransfer(true)) return false;
+// A transfer the mouse did not take: gone when the mouse no longer shows as the product
+// the connection was opened on (unplugged, or restarted into the other mode), as the
+// kernel answers ENODEV for a device that has left the bus.
+int EmulatedHidHost::failure(uint16_t productId) {
+  return productOnBus() == productId ? -1 : kHidDeviceGone;
+}
+
+uint16_t EmulatedHidHost::productOnBus() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (unplugged()) return 0;
+  }
+  return productShown(*dir_);
+}
+
+int EmulatedHidHost::setReport(uint16_t productId, const uint8_t* data, size_t length) {
+  if (const int status = beginTransfer(true); status != 0) return status;
   if (faults_.latencyUs > 0) clock().sleepFor(std::chrono::microseconds(faults_.latencyUs));
   SetOutcome outcome;
   dir_->transact([&](MouseState& state) {
@@ -85,17 +112,16 @@ bool EmulatedHidHost::setReport(uint16_t productId, const uint8_t* data, size_t 
     outcome = mouseSetReport(context, productId, {data, length});
     return true;
   });
-  if (outcome.delivered) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    busyLeft_ = outcome.handshakeFollows ? faults_.busy : 0;
-  }
-  return outcome.delivered;
+  if (!outcome.delivered) return failure(productId);
+  std::lock_guard<std::mutex> lock(mutex_);
+  busyLeft_ = outcome.handshakeFollows ? faults_.busy : 0;
+  return 0;
 }
 
-bool EmulatedHidHost::getReport(uint16_t productId, uint8_t* data, size_t& length) {
-  if (!beginTransfer(false)) return false;
+int EmulatedHidHost::getReport(uint16_t productId, uint8_t* data, size_t& length) {
+  if (const int status = beginTransfer(false); status != 0) return status;
   if (faults_.latencyUs > 0) clock().sleepFor(std::chrono::microseconds(faults_.latencyUs));
-  if (length == 0) return false;
+  if (length == 0) return -1;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (data[0] == 3 && length >= kReport3Size && busyLeft_ > 0) {
@@ -104,7 +130,7 @@ bool EmulatedHidHost::getReport(uint16_t productId, uint8_t* data, size_t& lengt
       data[0] = 3;
       data[1] = 3;  // busy
       length = kReport3Size;
-      return true;
+      return 0;
     }
   }
   bool delivered = false;
@@ -113,7 +139,7 @@ bool EmulatedHidHost::getReport(uint16_t productId, uint8_t* data, size_t& lengt
     delivered = mouseGetReport(context, productId, data, length);
     return true;
   });
-  return delivered;
+  return delivered ? 0 : failure(productId);
 }
 
 }  // namespace velt

@@ -9,6 +9,13 @@
 
 namespace velt {
 
+// The product the mouse in `dir` shows on the bus now (0 for none), read without
+// counting a discovery.
+uint16_t productShown(StateDir& dir);
+
+// The path the emulated host gives the mouse in `dir` as `productId`.
+std::string emulatedMousePath(const std::string& dir, uint16_t productId);
+
 // The emulated mouse as the host's HID system shows it: one interface, in normal or
 // bootloader mode, whose state lives in a StateDir shared with other processes.
 // The faults, and the transfer counts they go by, belong to this host alone.
@@ -19,17 +26,29 @@ class EmulatedHidHost : public HidHost {
   std::optional<std::vector<HidDeviceInfo>> enumerate() override;
   std::unique_ptr<HidConnection> open(const HidDeviceInfo& device, std::string& error) override;
 
-  // What the connections go through. False for a transfer that fails.
-  bool setReport(uint16_t productId, const uint8_t* data, size_t length);
-  bool getReport(uint16_t productId, uint8_t* data, size_t& length);
+  // Arrivals and departures of the mouse (plugged, unplugged, restarted into the other
+  // mode), read from the state folder whenever a process changes it. The faults' unplug
+  // belongs to this host's transfers alone and is not told.
+  std::unique_ptr<HidWatch> watch() override;
+
+  // What the connections go through: a HidConnection status.
+  int setReport(uint16_t productId, const uint8_t* data, size_t length);
+  int getReport(uint16_t productId, uint8_t* data, size_t& length);
+
+  // The product the mouse shows on the bus now (0 for none), without counting a
+  // discovery.
+  uint16_t productOnBus();
 
  private:
-  // Counts one transfer; false when the faults make it fail before the mouse sees it.
-  bool beginTransfer(bool isSet);
-  bool unplugged() const;
+  // Counts one transfer; 0, or the status when the faults make it fail before the
+  // mouse sees it.
+  int beginTransfer(bool isSet);
+  int failure(uint16_t productId);
   std::string pathOf(uint16_t productId) const;
+  bool unplugged() const;
 
-  std::unique_ptr<StateDir> dir_;
+  // Shared with the hot-plug watches, which may outlive the host.
+  std::shared_ptr<StateDir> dir_;
   const FaultList faults_;
   std::mutex mutex_;  // guards the counts below
   long transfers_ = 0;

@@ -16,4 +16,17 @@ bool installEmulatedMouse(const std::string& dir, std::string& error) {
   return true;
 }
 
+bool setEmulatedMousePlugged(const std::string& dir, bool plugged, std::string& error) {
+  std::unique_ptr<StateDir> state = StateDir::open(dir, error);
+  if (!state) return false;
+  if (!state->transact([&](MouseState& mouse) {
+        mouse.unplugged = !plugged;
+        return true;
+      })) {
+    error = "cannot write the emulated mouse's state in " + dir;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace velt

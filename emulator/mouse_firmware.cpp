@@ -46,6 +46,7 @@ void answer(MouseState& state, uint8_t status) {
 }
 
 uint16_t presentProduct(const MouseState& state) {
+  if (state.unplugged) return 0;
   switch (state.mode) {
     case MouseMode::kNormal:
       return kNormalProductId;
@@ -57,6 +58,8 @@ uint16_t presentProduct(const MouseState& state) {
 }
 
 void passDiscovery(MouseState& state) {
+  // Unplugged, the mouse has no power: a restart neither begins nor goes on.
+  if (state.unplugged) return;
   if (state.restartAfterStatus) restart(state);
   if (presentProduct(state) != 0 || --state.discoveriesUntilBack > 0) return;
   state.mode =

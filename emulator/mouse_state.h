@@ -36,6 +36,9 @@ struct ProfileSlot {
 // command sent by one program and answered to another is what the hardware would do.
 struct MouseState {
   MouseMode mode = MouseMode::kNormal;
+  // The cable pulled (`veltctl --emulate DIR unplug`): no device on the bus, whatever
+  // the mode, until it is plugged back; the mouse keeps everything else.
+  bool unplugged = false;
   uint16_t firmwareVersion = kFirstFirmwareVersion;
   uint8_t currentProfile = 0;
   uint8_t driverControl = 0;

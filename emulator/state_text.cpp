@@ -27,6 +27,7 @@ Field field(const char* key, T& value, long max) {
 std::vector<Field> fieldsOf(MouseState& s) {
   return {
       field("mode", s.mode, 3),
+      field("unplugged", s.unplugged, 1),
       field("firmware-version", s.firmwareVersion, 0xFFFF),
       field("current-profile", s.currentProfile, kEmulatedProfileSlots - 1),
       field("driver-control", s.driverControl, 0xFF),

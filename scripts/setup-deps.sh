@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev libhidapi-dev libplist-dev libplist++-dev
+  qt6-base-dev libhidapi-dev libudev-dev libplist-dev libplist++-dev
   # recording on Wayland: the keyboard-shortcuts-inhibit protocol through Qt's Wayland
   # client extensions
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev

@@ -1,5 +1,7 @@
 #include "updater/update_flow.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -41,6 +43,15 @@ constexpr const char* kRunAgain = "run the updater again";
 // permission on its node, for one).
 bool veltMouseAttached() {
   return isMouseAttached(kNormalProductId) || isMouseAttached(kBootloaderProductId);
+}
+
+// Whether the host has told of an interface arriving since the last look; never waits.
+bool deviceArrived(HidWatch& arrivals) {
+  pollfd ready{arrivals.fd(), POLLIN, 0};
+  if (::poll(&ready, 1, 0) <= 0) return false;
+  const std::vector<HidChange> changes = arrivals.readChanges();
+  return std::any_of(changes.begin(), changes.end(),
+                     [](const HidChange& c) { return c.kind == HidChange::Kind::kAdded; });
 }
 
 }  // namespace
@@ -200,13 +211,16 @@ int UpdateFlow::V1_UpdateFrBootload() {
   logLine("Send_bl_start success");
   reportProgress(2);
   if (!pause(kStepWait) || !sendBlocks() || !pause(kStepWait)) return 0;
+  // Watched from before the completion, so that the mouse's return is not missed.
+  const std::unique_ptr<HidWatch> arrivals = hidHost().watch();
   if (Send_bl_complete() != kResultSuccess) {
     logLine("Send_bl_complete failed");
     Close_device();
     return fail("the bootloader did not take the completion (Send_bl_complete failed)");
   }
   show(UpdateDialog::kUpdateCompleted);
-  if (!pause(kRestartWait)) return 0;
+  // The restart: the mouse leaves as its bootloader and comes back in normal mode.
+  if (!pause(kRestartWait, arrivals.get())) return 0;
   logLine("Send_bl_complete success");
   return confirmNewVersion();
 }
@@ -214,13 +228,15 @@ int UpdateFlow::V1_UpdateFrBootload() {
 // Success is the restarted mouse running the package's version, nothing less: a
 // firmware the mouse did not take, or one naming another version, is a failure.
 int UpdateFlow::confirmNewVersion() {
+  const std::unique_ptr<HidWatch> arrivals = hidHost().watch();
   std::optional<uint16_t> running;
   for (int attempt = 1; attempt <= kVersionReadAttempts && !running; ++attempt) {
     if (Open_device()) {
       if (uint16_t version = 0; Get_fw_version(version) == kResultSuccess) running = version;
     }
     Close_device();
-    if (!running && attempt < kVersionReadAttempts && !pause(kAttemptWait)) return 0;
+    if (!running && attempt < kVersionReadAttempts && !pause(kAttemptWait, arrivals.get()))
+      return 0;
   }
   if (stopping_) return 0;
   if (!running) {
@@ -260,20 +276,22 @@ int UpdateFlow::sendBlocks() {
 }
 
 bool UpdateFlow::findBootloader(int attempts, int& found) {
+  const std::unique_ptr<HidWatch> arrivals = hidHost().watch();
   for (int attempt = 1; attempt <= attempts; ++attempt) {
     if (stopping_) return false;
     if (Open_bl_device()) {
       found = attempt;
       return true;
     }
-    if (!pause(kAttemptWait)) return false;
+    if (!pause(kAttemptWait, arrivals.get())) return false;
   }
   return false;
 }
 
-bool UpdateFlow::pause(std::chrono::seconds duration) {
+bool UpdateFlow::pause(std::chrono::seconds duration, HidWatch* arrivals) {
   for (std::chrono::microseconds left = duration; left.count() > 0; left -= kStopCheck) {
     if (stopping_) return false;
+    if (arrivals && deviceArrived(*arrivals)) break;
     clock().sleepFor(std::min(left, kStopCheck));
   }
   return !stopping_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "device/hid_host.h"
 #include "updater/firmware_package.h"
 #include "updater/update_front_end.h"
 
@@ -62,8 +63,9 @@ class UpdateFlow {
   // Reads the restarted mouse's version, with retries: dialog 9 and 1 when it is the
   // package's, dialog 6 and 0 otherwise.
   int confirmNewVersion();
-  // Waits on the clock seam, a tenth of a second at a time; false when stopped.
-  bool pause(std::chrono::seconds duration);
+  // Waits on the clock seam, a tenth of a second at a time; false when stopped. With
+  // `arrivals`, a waited-for device arriving ends the wait early.
+  bool pause(std::chrono::seconds duration, HidWatch* arrivals = nullptr);
   bool findBootloader(int attempts, int& found);
   int sendBlocks();
   void reportProgress(int32_t value);

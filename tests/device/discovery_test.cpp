@@ -170,6 +170,37 @@ TEST_F(DiscoveryTest, FeatureReportsGoToTheDeviceInTheSlot) {
   EXPECT_FALSE(SetFeature(frame, sizeof frame));
 }
 
+TEST_F(DiscoveryTest, ADeviceGoneFromTheBusLeavesTheSlotAndIsToldFromARefusal) {
+  openMouse();
+  uint8_t frame[8] = {3, 4};
+  script({wantSet({3, 4, 0, 0, 0, 0, 0, 0}, -1)});
+  EXPECT_FALSE(SetFeature(frame, sizeof frame));
+  EXPECT_TRUE(IsOpen()) << "a refused report keeps the device";
+  EXPECT_FALSE(deviceWasLost());
+
+  script({wantSet({3, 4, 0, 0, 0, 0, 0, 0}, kHidDeviceGone)});
+  EXPECT_FALSE(SetFeature(frame, sizeof frame));
+  EXPECT_FALSE(IsOpen()) << "a gone device leaves the slot at once";
+  EXPECT_TRUE(deviceWasLost());
+  EXPECT_EQ(wire().closeCount, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"find device", "device gone"}));
+
+  EXPECT_TRUE(IsMakesureOpen()) << "the next use finds the mouse again";
+  EXPECT_FALSE(deviceWasLost());
+}
+
+TEST_F(DiscoveryTest, ARemovalNoticeEmptiesTheSlotOnlyForItsDevice) {
+  wire().devices = {veltInfo(0x1301, 1, "/dev/hidraw4")};
+  ASSERT_TRUE(Open_device());
+  EXPECT_FALSE(forgetDeviceAt("/dev/hidraw2"));
+  EXPECT_TRUE(IsOpen());
+  EXPECT_TRUE(forgetDeviceAt("/dev/hidraw4"));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(wire().closeCount, 1);
+  EXPECT_FALSE(forgetDeviceAt("/dev/hidraw4")) << "an empty slot";
+  EXPECT_FALSE(deviceWasLost()) << "a removal notice is not a lost transfer";
+}
+
 TEST_F(DiscoveryTest, ListsEveryMouseInterfaceInLocationOrder) {
   wire().devices = {veltInfo(0x1301, 9, "normal"), otherDevice(1, "other"),
                     secondaryInterface(9, "normal-if0"), veltInfo(0x1303, 2, "bl"),

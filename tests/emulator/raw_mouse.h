@@ -47,7 +47,9 @@ class RawMouse {
       : host_(host), product_(product) {}
 
   // Sends `body` padded with zeros to `length` bytes; true when the transfer went.
-  bool set(Bytes body, size_t length = 8) {
+  bool set(Bytes body, size_t length = 8) { return setStatus(std::move(body), length) == 0; }
+  // The same, as the connection's status: 0, kHidDeviceGone or another failure.
+  int setStatus(Bytes body, size_t length = 8) {
     body.resize(length, 0);
     return host_.setReport(product_, body.data(), body.size());
   }
@@ -56,7 +58,7 @@ class RawMouse {
     Bytes buffer(length, 0);
     buffer[0] = id;
     size_t got = length;
-    if (!host_.getReport(product_, buffer.data(), got)) return {};
+    if (host_.getReport(product_, buffer.data(), got) != 0) return {};
     buffer.resize(got);
     return buffer;
   }
