@@ -13,6 +13,7 @@
 
 #include "base/log.h"
 #include "config_app/app/VELTConfig.h"
+#include "config_app/main/VELTView.h"
 #include "toolkit/KivWindow.h"
 #include "toolkit/platform/program_icon.h"
 #include "toolkit/platform/qt_windows.h"
@@ -47,6 +48,7 @@ DesktopShell::DesktopShell(VELTConfig& config) : config_(config) {
 }
 
 DesktopShell::~DesktopShell() {
+  config_.view().setMouseStatusListener({});
   config_.window().setOnCloseRequest({});
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
@@ -70,7 +72,11 @@ void DesktopShell::createTray() {
     return;
   }
   tray_ = std::make_unique<QSystemTrayIcon>(programIcon());
-  tray_->setToolTip("VELTPLUS");
+  // Whether the mouse is connected and which profile it is on, kept current.
+  tray_->setToolTip(QString::fromStdString(config_.view().mouseStatus()));
+  config_.view().setMouseStatusListener([this](const std::string& status) {
+    if (tray_) tray_->setToolTip(QString::fromStdString(status));
+  });
   auto* menu = new QMenu();
   menu->addAction("Show VELTPLUS", [this] { config_.showWindow(); });
   menu->addAction("Quit", [] { QApplication::quit(); });

@@ -43,6 +43,7 @@ VELTView::VELTView(std::unique_ptr<HostPointerSettings> hostSettings, VeltMouse&
 
 VELTView::~VELTView() {
   m_Timer.stop();
+  m_plugNotifier.reset();  // before the watch whose descriptor it watches
 }
 
 void VELTView::initWithFrame(const Rect& rect) {
@@ -82,6 +83,7 @@ void VELTView::reportStartupProblems() {
 }
 
 void VELTView::awakeFromNib() {
+  followPlugs();
   m_Timer.start(kPollInterval, [this] { updateProfileID(); });
 }
 

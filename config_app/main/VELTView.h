@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "toolkit/KivComboxButton.h"
 #include "toolkit/KivStatic.h"
 #include "toolkit/KivTimer.h"
+#include "toolkit/descriptor_watch.h"
 
 namespace velt {
 
@@ -63,8 +65,15 @@ class VELTView : public KivImageView {
   void getUIData();
   void setUIData();
   void clickProfile(int index);  // 0..4, profile tab 1..5
-  // The poll's tick.
+  // The poll's tick. With no mouse open it opens one that was told to arrive (or, where
+  // the host tells nothing, looks for one).
   void updateProfileID();
+  // The mouse as the tray's tooltip says it: connected and on which profile, not
+  // connected, or attached but closed to this user. The listener hears every change.
+  const std::string& mouseStatus() const { return m_mouseStatus; }
+  void setMouseStatusListener(std::function<void(const std::string&)> listener) {
+    m_onMouseStatus = std::move(listener);
+  }
   void applay();
   void systemSetting();
   void importProfile(Profile& profile);
@@ -102,6 +111,12 @@ class VELTView : public KivImageView {
   void resetToDefault();
   void followCurrentProfileEnable();
   void alert(const std::string& message);
+  // Hot-plug: notices read, a mouse that arrived opened and followed, one that left let go.
+  void followPlugs();
+  void plugNoticesArrived();
+  void openArrivedMouse();
+  void mouseLeft();
+  void setMouseStatus(std::string status);
 
   MouseSettingView m_viewMouseSetting;
   SensorView m_viewSensor;
@@ -123,6 +138,12 @@ class VELTView : public KivImageView {
   // The last profile number the poll read; 255 until the first read, so that the first
   // successful poll always selects the mouse's profile.
   uint8_t m_nLastProfileID = 255;
+  std::unique_ptr<MousePlugWatch> m_plugWatch;
+  std::unique_ptr<DescriptorWatch> m_plugNotifier;
+  // A mouse may have arrived (or a transfer failed): the next chance opens it.
+  bool m_lookForMouse = false;
+  std::string m_mouseStatus = "VELTPLUS";
+  std::function<void(const std::string&)> m_onMouseStatus;
 
   // The same fields in the order of their IDs, for the handlers.
   std::array<KivImageView*, kProfiles> pages_;

@@ -1,6 +1,7 @@
-// What the main view does with the mouse and the host: the poll, the apply sequence and
-// the host pointer settings.
+// What the main view does with the mouse and the host: the poll, following the mouse
+// as it is plugged in and out, the apply sequence and the host pointer settings.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config_app/host_settings/HostPointerSettings.h"
@@ -11,21 +12,89 @@
 
 namespace velt {
 
+namespace {
+
+constexpr const char* kStatusNoMouse = "VELTPLUS\nNo mouse connected";
+constexpr const char* kStatusNoAccess = "VELTPLUS\nThe mouse is attached but cannot be opened";
+
+}  // namespace
+
 void VELTView::updateProfileID() {
   // Never inside an apply or while a dialog, panel or alert waits for the user.
-  if (!m_mouse.isOpen() || m_bWrittingData || modalSessionRunning()) return;
+  if (m_bWrittingData || modalSessionRunning()) return;
+  if (!m_mouse.isOpen()) {
+    openArrivedMouse();
+    return;
+  }
+  const ProfilePoll polled = m_mouse.pollCurrentProfile();
   // Another program (veltctl, VELTUpdate) has the mouse: skip a beat rather than wait.
-  const std::optional<uint8_t> polled = m_mouse.pollCurrentProfile();
-  if (!polled) return;
-  const uint8_t id = *polled;
+  if (polled.outcome == ProfilePoll::Outcome::kBusy) return;
+  if (polled.outcome == ProfilePoll::Outcome::kFailed) {
+    // Gone, or not answering: let go of it, and look once at the next beat. A mouse that
+    // is there is opened afresh; one that left waits for the notice of its return.
+    m_mouse.close();
+    m_lookForMouse = true;
+    m_nLastProfileID = 255;
+    setMouseStatus(kStatusNoMouse);
+    return;
+  }
+  const uint8_t id = polled.id;
   if (id == m_nLastProfileID) return;
   m_nLastProfileID = id;
   for (int i = 0; i < kProfiles; ++i)
     if (profile(i).profileID() == id) {
       clickProfile(i);
+      setMouseStatus("VELTPLUS\nMouse connected, on " + profile(i).profileName());
       break;
     }
   systemSetting();
+}
+
+void VELTView::followPlugs() {
+  m_plugWatch = m_mouse.watchPlugs();
+  if (m_plugWatch) {
+    m_plugNotifier =
+        std::make_unique<DescriptorWatch>(m_plugWatch->fd(), [this] { plugNoticesArrived(); });
+  }
+  if (!m_mouse.isOpen()) setMouseStatus(m_mouse.isAttached() ? kStatusNoAccess : kStatusNoMouse);
+}
+
+void VELTView::plugNoticesArrived() {
+  const PlugNotices notices = m_plugWatch->read();
+  if (notices.openMouseLeft) mouseLeft();
+  if (notices.arrived) {
+    m_lookForMouse = true;
+    openArrivedMouse();
+  }
+}
+
+// Opens a mouse that arrived and follows it as at start: its profile's tab, that
+// profile's host pointer settings, its firmware version. Inside an apply or a dialog
+// it waits for the poll's next beat. Where the host tells no arrivals, every beat
+// without a mouse looks for one.
+void VELTView::openArrivedMouse() {
+  if (m_plugWatch && !m_lookForMouse) return;
+  if (m_bWrittingData || modalSessionRunning()) return;
+  m_lookForMouse = false;
+  if (!m_mouse.open()) {
+    setMouseStatus(m_mouse.isAttached() ? kStatusNoAccess : kStatusNoMouse);
+    return;
+  }
+  m_viewSupport.updateFirmVersion();
+  m_nLastProfileID = 255;
+  updateProfileID();
+}
+
+void VELTView::mouseLeft() {
+  m_nLastProfileID = 255;
+  m_viewSupport.clearFirmVersion();
+  setMouseStatus(kStatusNoMouse);
+}
+
+void VELTView::setMouseStatus(std::string status) {
+  if (status == m_mouseStatus) return;
+  m_mouseStatus = std::move(status);
+  if (m_onMouseStatus) m_onMouseStatus(m_mouseStatus);
 }
 
 void VELTView::systemSetting() {

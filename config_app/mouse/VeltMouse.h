@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,31 @@
 namespace velt {
 
 class Profile;
+
+// What a look at the mouse's current profile found.
+struct ProfilePoll {
+  enum class Outcome {
+    kRead,    // `id` is the mouse's current profile
+    kBusy,    // another program holds the mouse: skip a beat rather than wait
+    kFailed,  // the mouse did not answer, or is gone
+  };
+  Outcome outcome = Outcome::kFailed;
+  uint8_t id = 0;
+};
+
+// What the host's hot-plug notices told since the last read.
+struct PlugNotices {
+  bool arrived = false;        // a mouse may have come: worth an open
+  bool openMouseLeft = false;  // the open mouse left, and the slot was emptied
+};
+
+// Hot-plug notices for the main loop: `fd()` becomes readable when there are some.
+class MousePlugWatch {
+ public:
+  virtual ~MousePlugWatch() = default;
+  virtual int fd() const = 0;
+  virtual PlugNotices read() = 0;
+};
 
 // The one way VELTPLUS reaches the mouse: the main view and its pages call these and
 // nothing of device/. The program builds one (`deviceMouse()`) and the main view hands
@@ -22,6 +48,11 @@ class VeltMouse {
   virtual bool isOpen() = 0;
   // Opens the mouse if none is open; whether one is open afterwards.
   virtual bool open() = 0;
+  // Lets go of the open mouse, so that the next open finds it wherever it is now.
+  virtual void close() = 0;
+  // Notices of mice arriving and leaving; nullptr where the host gives none, and then
+  // the caller looks again when it has a reason to.
+  virtual std::unique_ptr<MousePlugWatch> watchPlugs() = 0;
   // Whether a VELT mouse is attached in normal mode, open or not: after an open
   // failed, it tells a mouse this user may not open from no mouse.
   virtual bool isAttached() = 0;
@@ -32,9 +63,8 @@ class VeltMouse {
   // and again on a fresh one, the second reading winning; nullopt without a mouse or a
   // reading.
   virtual std::optional<std::string> firmwareVersion() = 0;
-  // The mouse's current profile number; nullopt when another program holds the mouse
-  // (the poll skips a beat rather than wait) or the mouse did not answer.
-  virtual std::optional<uint8_t> pollCurrentProfile() = 0;
+  // The mouse's current profile number, or why there is none.
+  virtual ProfilePoll pollCurrentProfile() = 0;
   // Lift-off distance test and save, a distance the mouse does not take clamped into
   // its range; false when the command failed.
   virtual bool testLiftOff(int32_t distance) = 0;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include "config_app/mouse/VeltMouse.h"
 #include "device/commands.h"
@@ -15,10 +17,36 @@ uint8_t liftDistanceTaken(int32_t distance) {
   return static_cast<uint8_t>(std::clamp(distance, kMinLiftDistance, kMaxLiftDistance));
 }
 
+class DevicePlugWatch : public MousePlugWatch {
+ public:
+  explicit DevicePlugWatch(std::unique_ptr<HidWatch> watch) : watch_(std::move(watch)) {}
+  int fd() const override { return watch_->fd(); }
+  PlugNotices read() override {
+    PlugNotices notices;
+    for (const HidChange& change : watch_->readChanges()) {
+      if (change.kind == HidChange::Kind::kAdded) {
+        notices.arrived = true;
+      } else if (forgetDeviceAt(change.path)) {
+        notices.openMouseLeft = true;
+      }
+    }
+    return notices;
+  }
+
+ private:
+  std::unique_ptr<HidWatch> watch_;
+};
+
 class DeviceMouse : public VeltMouse {
  public:
   bool isOpen() override { return IsOpen(); }
   bool open() override { return IsMakesureOpen(); }
+  void close() override { Close_device(); }
+  std::unique_ptr<MousePlugWatch> watchPlugs() override {
+    std::unique_ptr<HidWatch> watch = hidHost().watch();
+    if (!watch) return nullptr;
+    return std::make_unique<DevicePlugWatch>(std::move(watch));
+  }
   bool isAttached() override { return isMouseAttached(kNormalProductId); }
   std::string noAccessMessage() override { return kMouseNoAccessMessage; }
 
@@ -33,12 +61,12 @@ class DeviceMouse : public VeltMouse {
     return firmwareVersionText(version);
   }
 
-  std::optional<uint8_t> pollCurrentProfile() override {
+  ProfilePoll pollCurrentProfile() override {
     MouseLock mouse(std::try_to_lock);
-    if (!mouse.held()) return std::nullopt;
+    if (!mouse.held()) return {ProfilePoll::Outcome::kBusy};
     uint8_t id = 0;
-    if (Get_current_profile_id(id) != kResultSuccess) return std::nullopt;
-    return id;
+    if (Get_current_profile_id(id) != kResultSuccess) return {ProfilePoll::Outcome::kFailed};
+    return {ProfilePoll::Outcome::kRead, id};
   }
 
   bool testLiftOff(int32_t distance) override {

@@ -31,6 +31,10 @@ void SupportView::initCtrls() {
   updateFirmVersion();
 }
 
+void SupportView::clearFirmVersion() {
+  m_StaticFirmVersion.setCurText("-.--");
+}
+
 void SupportView::updateFirmVersion() {
   // A version never read is unknown, not "0.00".
   m_StaticFirmVersion.setCurText(m_mouse->firmwareVersion().value_or("-.--"));

@@ -25,6 +25,8 @@ class SupportView : public KivImageView {
   void initCtrls();
   // Reads the mouse's firmware version and shows it; "-.--" without a mouse.
   void updateFirmVersion();
+  // The mouse left: its version is unknown until one is opened again.
+  void clearFirmVersion();
   void OnCmd(int32_t id) override;
 
   const KivStatic& firmwareVersion() const { return m_StaticFirmVersion; }

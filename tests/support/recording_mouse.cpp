@@ -31,6 +31,16 @@ bool RecordingMouse::open() {
   return open_;
 }
 
+void RecordingMouse::close() {
+  record("close");
+  open_ = false;
+}
+
+std::unique_ptr<MousePlugWatch> RecordingMouse::watchPlugs() {
+  record("watchPlugs");
+  return nullptr;
+}
+
 bool RecordingMouse::isAttached() {
   record("isAttached");
   return attached;
@@ -46,9 +56,10 @@ std::optional<std::string> RecordingMouse::firmwareVersion() {
   return version;
 }
 
-std::optional<uint8_t> RecordingMouse::pollCurrentProfile() {
+ProfilePoll RecordingMouse::pollCurrentProfile() {
   record("pollCurrentProfile");
-  return currentProfile;
+  if (!currentProfile) return {ProfilePoll::Outcome::kFailed};
+  return {ProfilePoll::Outcome::kRead, *currentProfile};
 }
 
 bool RecordingMouse::testLiftOff(int32_t distance) {

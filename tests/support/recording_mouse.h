@@ -27,8 +27,8 @@ class RecordingMouse : public VeltMouse {
   bool attached = true;
   std::string noAccess = "no access to the mouse";
   std::optional<std::string> version = "0.46";
-  std::optional<uint8_t> currentProfile = 1;
-  bool liftOffTaken = true;  // testLiftOff() and saveLiftOff()
+  std::optional<uint8_t> currentProfile = 1;  // nullopt: the poll fails
+  bool liftOffTaken = true;                   // testLiftOff() and saveLiftOff()
   bool analysisStarts = true;
   std::optional<int32_t> level = 5;  // surfaceLevel()
   ApplyOutcome applied = succeeded();
@@ -42,10 +42,12 @@ class RecordingMouse : public VeltMouse {
 
   bool isOpen() override;
   bool open() override;
+  void close() override;
+  std::unique_ptr<MousePlugWatch> watchPlugs() override;  // none: the host tells nothing
   bool isAttached() override;
   std::string noAccessMessage() override;
   std::optional<std::string> firmwareVersion() override;
-  std::optional<uint8_t> pollCurrentProfile() override;
+  ProfilePoll pollCurrentProfile() override;
   bool testLiftOff(int32_t distance) override;
   bool saveLiftOff(int32_t distance) override;
   bool startSurfaceAnalysis() override;
