@@ -82,6 +82,26 @@ TEST_F(VeltctlTest, FaultsThatTheProtocolSurvivesOrReports) {
   }
 }
 
+TEST_F(VeltctlTest, UnplugAndPlugActOnTheEmulatedMouseForEveryProgram) {
+  ASSERT_EQ(veltctl({"switch", "2"}).status, 0);
+  ASSERT_EQ(veltctl({"unplug"}).status, 0);
+  VeltctlRun run = veltctl({"info"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "no VELT mouse found\n");
+  EXPECT_EQ(veltctl({"devices"}).status, 3);
+
+  ASSERT_EQ(veltctl({"plug"}).status, 0);
+  EXPECT_EQ(veltctl({"info"}).out, "firmware 0.46\nprofile 2\n") << "the mouse kept its state";
+
+  // Not a real mouse's: without --emulate it is a usage error, and it takes no argument.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"unplug"}, std::vector<std::string>{"plug", "now"}}) {
+    run = args.size() == 1 ? runInProcess(args) : veltctl(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_NE(run.err.find("(see veltctl --help)"), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(VeltctlTest, UsageErrorsExitTwoWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {},
