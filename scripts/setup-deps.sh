@@ -12,6 +12,10 @@ packages=(
   # client extensions
   qt6-base-private-dev qt6-wayland-dev qt6-wayland-dev-tools wayland-protocols libwayland-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # kernel-level HID tests (tests/kernel): a fake /sys and /dev with hidraw ioctls
+  # answered by the test, under hidapi and libudev; setpriv (util-linux) runs a program
+  # as another user
+  umockdev libumockdev-dev gir1.2-umockdev-1.0 util-linux
   fonts-dejavu-core xvfb xauth xdotool
   # end-to-end tests: an accessibility client, its bus, and screenshots
   python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
