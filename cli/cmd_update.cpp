@@ -85,10 +85,16 @@ class TerminalFrontEnd : public UpdateFrontEnd {
       case UpdateDialog::kNotFindDevice:
         context_.err << last_.problem << "\n";
         return kExitNoMouse;
+      case UpdateDialog::kEncounterProblem:
+        if (!last_.mouseLost) break;
+        // As every command says it; the window's dialog names the step as well.
+        context_.err << "update: the VELT mouse was lost\n";
+        return kExitNoMouse;
       default:
-        context_.err << "update failed: " << last_.problem << "\n";
-        return kExitDeviceFailed;
+        break;
     }
+    context_.err << "update failed: " << last_.problem << "\n";
+    return kExitDeviceFailed;
   }
 
  private:

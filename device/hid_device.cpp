@@ -129,6 +129,10 @@ bool IsMakesureOpen() {
 
 int Close_device() {
   const SlotHold slot;
+  {
+    std::lock_guard<std::mutex> lock(gSlotMutex);
+    gDeviceLost = false;
+  }
   std::optional<HidDevice> device = takeSlot();
   return device ? device->connection->close() : 0;
 }

@@ -41,7 +41,7 @@ bool GetFeature(uint8_t* buffer, size_t& length);
 
 // Whether the slot was last emptied because a transfer found its device gone from the
 // bus (unplugged, restarted): the honest "lost", not a command the mouse refused.
-// Cleared when a device is opened into the slot.
+// Cleared when a device is opened into the slot, and by Close_device.
 bool deviceWasLost();
 
 // Empties the slot when it holds the interface at `path` (a hot-plug removal);

@@ -173,11 +173,15 @@ int UpdateFlow::transferSequence(bool fromNormalMode) {
 }
 
 int UpdateFlow::enterBootloaderAndTransfer() {
-  if (Send_bl_request() != kResultSuccess) {
+  // A mouse gone from the bus right after the request has restarted as asked, before
+  // its status could be read (another program's discovery can let it go that early):
+  // that is the restart, not a refusal.
+  auto requestTaken = [] { return Send_bl_request() == kResultSuccess || deviceWasLost(); };
+  if (!requestTaken()) {
     logLine("send_bl_request failed ");
     bool sent = false;
     for (int retry = 0; retry < kRequestRetries && !sent; ++retry) {
-      sent = Send_bl_request() == kResultSuccess;
+      sent = requestTaken();
       if (!sent && !pause(kRequestRetryWait)) return 0;
     }
     if (!sent) {
@@ -289,6 +293,9 @@ bool UpdateFlow::findBootloader(int attempts, int& found) {
 }
 
 bool UpdateFlow::pause(std::chrono::seconds duration, HidWatch* arrivals) {
+  // What came before the wait was seen by the attempt before it (its own discovery
+  // can be such a change): only an arrival during the wait ends it.
+  if (arrivals) arrivals->readChanges();
   for (std::chrono::microseconds left = duration; left.count() > 0; left -= kStopCheck) {
     if (stopping_) return false;
     if (arrivals && deviceArrived(*arrivals)) break;
@@ -302,10 +309,12 @@ void UpdateFlow::reportProgress(int32_t value) {
   if (!stopping_) frontEnd_.showProgress(value);
 }
 
-void UpdateFlow::show(UpdateDialog dialog, std::string problem, bool mouseInBootloader) {
+void UpdateFlow::show(UpdateDialog dialog, std::string problem, bool mouseInBootloader,
+                      bool mouseLost) {
   if (stopping_) return;
   UpdateStep step;
   step.dialog = dialog;
+  step.mouseLost = mouseLost;
   step.mouseVersion = m_strMVersion;
   step.packageVersion = m_strFVersion;
   step.problem = std::move(problem);
@@ -315,11 +324,17 @@ void UpdateFlow::show(UpdateDialog dialog, std::string problem, bool mouseInBoot
 }
 
 int UpdateFlow::fail(std::string problem, bool mouseInBootloader) {
-  if (mouseInBootloader) {
+  // A transfer that found the mouse gone from the bus: it was unplugged, wherever the
+  // flow was. Its firmware is what the bootloader had finished, which is nothing
+  // until the completion.
+  const bool lost = deviceWasLost();
+  if (lost) {
+    problem = "the VELT mouse was lost (" + problem + "); plug it in again and " + kRunAgain;
+  } else if (mouseInBootloader) {
     problem += "; the mouse waits in its bootloader: " + std::string(kRunAgain) +
                " to send the firmware again";
   }
-  show(UpdateDialog::kEncounterProblem, std::move(problem), mouseInBootloader);
+  show(UpdateDialog::kEncounterProblem, std::move(problem), mouseInBootloader && !lost, lost);
   return 0;
 }
 

@@ -69,7 +69,8 @@ class UpdateFlow {
   bool findBootloader(int attempts, int& found);
   int sendBlocks();
   void reportProgress(int32_t value);
-  void show(UpdateDialog dialog, std::string problem = {}, bool mouseInBootloader = false);
+  void show(UpdateDialog dialog, std::string problem = {}, bool mouseInBootloader = false,
+            bool mouseLost = false);
   // Dialog 6 with what failed; 0.
   int fail(std::string problem, bool mouseInBootloader = true);
 

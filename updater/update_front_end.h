@@ -30,6 +30,9 @@ struct UpdateStep {
   std::string packageFolder;
   // Dialog 6: whether the mouse was left waiting in its bootloader.
   bool mouseInBootloader = false;
+  // Dialog 6: the mouse left the bus partway (unplugged), so nobody knows where it
+  // waits; it is not said to wait in its bootloader.
+  bool mouseLost = false;
 };
 
 // How the flow reports to whoever shows it (the window or the terminal). The flow may
