@@ -17,12 +17,16 @@ std::string homeFolder() {
 
 }  // namespace
 
+std::string veltplusFolder() {
+  return homeFolder() + "/Corvel/VELTPLUS/";
+}
+
 std::string profileFolder() {
-  return homeFolder() + "/Corvel/VELTPLUS/Profiles/";
+  return veltplusFolder() + "Profiles/";
 }
 
 std::string macroFolder() {
-  return homeFolder() + "/Corvel/VELTPLUS/Macros/";
+  return veltplusFolder() + "Macros/";
 }
 
 std::string profileFileName(int profile) {

@@ -9,6 +9,8 @@ namespace velt {
 // the user database's entry when it is unset.
 std::string profileFolder();
 std::string macroFolder();
+// "<home>/Corvel/VELTPLUS/", the folder that holds both, and the application rules.
+std::string veltplusFolder();
 // "default1.plist" .. "default5.plist" for profiles 1..5.
 std::string profileFileName(int profile);
 // Whether the file name is one of those five.

@@ -74,7 +74,151 @@ std::string xmlSafe(std::string_view text) {
   return safe;
 }
 
+// The root of a property list within the limits, or nullptr with the reason.
+PlistPtr parseRoot(std::string_view bytes, FileReadError& error) {
+  if (bytes.size() > kMaxPlistBytes) {
+    error = {FileProblem::kTooLarge, "file too large"};
+    return nullptr;
+  }
+  const auto length = static_cast<uint32_t>(bytes.size());
+  plist_t root = nullptr;
+  if (plist_is_binary(bytes.data(), length)) {
+    if (!binaryPlistWithinLimits(bytes, error)) return nullptr;
+    plist_from_bin(bytes.data(), length, &root);
+  } else {
+    if (!xmlPlistWithinLimits(bytes, error)) return nullptr;
+    plist_from_xml(bytes.data(), length, &root);
+  }
+  PlistPtr owner(root);
+  if (root == nullptr) {
+    error = {FileProblem::kCorrupt, "not a property list"};
+    return nullptr;
+  }
+  if (plist_get_node_type(root) != PLIST_DICT) {
+    error = {FileProblem::kCorrupt, "not a dictionary"};
+    return nullptr;
+  }
+  return owner;
+}
+
+// The guard has bounded the depth, so the recursion is bounded too.
+bool treeOf(plist_t node, PlistValue& value) {
+  switch (plist_get_node_type(node)) {
+    case PLIST_UINT: {
+      uint64_t number = 0;
+      plist_get_uint_val(node, &number);
+      value = PlistValue::ofInteger(static_cast<int64_t>(number));
+      return true;
+    }
+    case PLIST_ARRAY: {
+      value = PlistValue{};
+      value.kind = PlistValue::Kind::kArray;
+      for (uint32_t i = 0; i < plist_array_get_size(node); ++i) {
+        PlistValue item;
+        if (treeOf(plist_array_get_item(node, i), item)) value.items.push_back(std::move(item));
+      }
+      return true;
+    }
+    case PLIST_DICT: {
+      value = PlistValue{};
+      value.kind = PlistValue::Kind::kDict;
+      plist_dict_iter iter = nullptr;
+      plist_dict_new_iter(node, &iter);
+      for (;;) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, iter, &key, &item);
+        if (key == nullptr) break;
+        PlistValue entry;
+        if (item != nullptr && treeOf(item, entry))
+          value.entries.emplace_back(key, std::move(entry));
+        free(key);
+      }
+      free(iter);
+      return true;
+    }
+    default: {
+      std::string text;
+      if (!nodeText(node, text)) return false;
+      value = PlistValue::ofText(std::move(text));
+      return true;
+    }
+  }
+}
+
+plist_t nodeOf(const PlistValue& value) {
+  switch (value.kind) {
+    case PlistValue::Kind::kInteger:
+      return plist_new_uint(static_cast<uint64_t>(value.integer));
+    case PlistValue::Kind::kArray: {
+      plist_t array = plist_new_array();
+      for (const PlistValue& item : value.items) plist_array_append_item(array, nodeOf(item));
+      return array;
+    }
+    case PlistValue::Kind::kDict: {
+      plist_t dict = plist_new_dict();
+      for (const auto& [key, item] : value.entries)
+        plist_dict_set_item(dict, xmlSafe(key).c_str(), nodeOf(item));
+      return dict;
+    }
+    case PlistValue::Kind::kText:
+      break;
+  }
+  return plist_new_string(xmlSafe(value.text).c_str());
+}
+
+std::string xmlOf(plist_t root) {
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(root, &xml, &length);
+  std::string text(xml ? xml : "", xml ? length : 0);
+  plist_to_xml_free(xml);
+  return text;
+}
+
 }  // namespace
+
+PlistValue PlistValue::ofText(std::string text) {
+  PlistValue value;
+  value.text = std::move(text);
+  return value;
+}
+
+PlistValue PlistValue::ofInteger(int64_t number) {
+  PlistValue value;
+  value.kind = Kind::kInteger;
+  value.integer = number;
+  return value;
+}
+
+const PlistValue* PlistValue::find(std::string_view key) const {
+  for (const auto& [name, value] : entries)
+    if (name == key) return &value;
+  return nullptr;
+}
+
+bool parsePlistTree(std::string_view bytes, PlistValue& root, FileReadError& error) {
+  PlistPtr node = parseRoot(bytes, error);
+  if (!node) return false;
+  PlistValue tree;
+  treeOf(node.get(), tree);
+  root = std::move(tree);
+  return true;
+}
+
+bool readPlistTree(const std::string& path, PlistValue& root, FileReadError& error) {
+  const std::optional<std::string> bytes = readBoundedFile(path, kMaxPlistBytes, error);
+  const bool ok = bytes && parsePlistTree(*bytes, root, error);
+  if (!ok && error.problem != FileProblem::kMissing)
+    logf("cannot read %s: %s", path.c_str(), error.reason.c_str());
+  return ok;
+}
+
+bool writeXmlPlistTree(const std::string& path, const PlistValue& root, FileWriter& writer,
+                       std::string& error) {
+  PlistPtr node(nodeOf(root));
+  return writer.replaceFile(path, xmlOf(node.get()), error);
+}
 
 bool parseTextDict(std::string_view bytes, TextDict& dict, std::string& error) {
   FileReadError readError;
@@ -84,28 +228,9 @@ bool parseTextDict(std::string_view bytes, TextDict& dict, std::string& error) {
 }
 
 bool parseTextDict(std::string_view bytes, TextDict& dict, FileReadError& error) {
-  if (bytes.size() > kMaxPlistBytes) {
-    error = {FileProblem::kTooLarge, "file too large"};
-    return false;
-  }
-  const auto length = static_cast<uint32_t>(bytes.size());
-  plist_t root = nullptr;
-  if (plist_is_binary(bytes.data(), length)) {
-    if (!binaryPlistWithinLimits(bytes, error)) return false;
-    plist_from_bin(bytes.data(), length, &root);
-  } else {
-    if (!xmlPlistWithinLimits(bytes, error)) return false;
-    plist_from_xml(bytes.data(), length, &root);
-  }
-  PlistPtr owner(root);
-  if (root == nullptr) {
-    error = {FileProblem::kCorrupt, "not a property list"};
-    return false;
-  }
-  if (plist_get_node_type(root) != PLIST_DICT) {
-    error = {FileProblem::kCorrupt, "not a dictionary"};
-    return false;
-  }
+  PlistPtr owner = parseRoot(bytes, error);
+  if (!owner) return false;
+  plist_t root = owner.get();
   TextDict result;
   plist_dict_iter iter = nullptr;
   plist_dict_new_iter(root, &iter);
@@ -140,12 +265,7 @@ std::string toXmlPlist(const TextEntries& entries) {
   for (const auto& [key, value] : entries) {
     plist_dict_set_item(root.get(), xmlSafe(key).c_str(), plist_new_string(xmlSafe(value).c_str()));
   }
-  char* xml = nullptr;
-  uint32_t length = 0;
-  plist_to_xml(root.get(), &xml, &length);
-  std::string text(xml ? xml : "", xml ? length : 0);
-  plist_to_xml_free(xml);
-  return text;
+  return xmlOf(root.get());
 }
 
 bool writeXmlPlist(const std::string& path, const TextEntries& entries, FileWriter& writer) {

@@ -48,6 +48,30 @@ std::string realText(double value);
 // for 6/255), for values that must survive a save and a read unchanged.
 std::string exactRealText(double value);
 
+// A property list as a tree, for the files whose root holds arrays and dictionaries.
+// Integers are kept as numbers; strings, reals and booleans as their text (as in a
+// TextDict); data and dates are left out.
+struct PlistValue {
+  enum class Kind { kText, kInteger, kArray, kDict };
+  Kind kind = Kind::kText;
+  std::string text;
+  int64_t integer = 0;
+  std::vector<PlistValue> items;                            // kArray
+  std::vector<std::pair<std::string, PlistValue>> entries;  // kDict, in file order
+
+  static PlistValue ofText(std::string text);
+  static PlistValue ofInteger(int64_t value);
+  // The value under `key` of a dictionary; nullptr when there is none.
+  const PlistValue* find(std::string_view key) const;
+};
+
+// The same limits and checks as parseTextDict, with the root a dictionary.
+bool parsePlistTree(std::string_view bytes, PlistValue& root, FileReadError& error);
+bool readPlistTree(const std::string& path, PlistValue& root, FileReadError& error);
+// XML version 1.0 through the writer, as writeXmlPlist.
+bool writeXmlPlistTree(const std::string& path, const PlistValue& root, FileWriter& writer,
+                       std::string& error);
+
 // Values as the system reads them; a missing key reads as 0, 0.0 or empty text.
 // Integers: leading blanks, an optional sign and the leading decimal digits (later
 // characters ignored, saturating at the 64-bit range); the caller keeps the field's

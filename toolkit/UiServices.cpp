@@ -67,4 +67,18 @@ void ScriptedUiServices::showApplication() {
   calls.push_back({"show", {}, {}});
 }
 
+void ScriptedUiServices::notify(const std::string& title, const std::string& message) {
+  calls.push_back({"notify", title, message});
+}
+
+std::string ScriptedUiServices::setting(const std::string& key, const std::string& fallback) {
+  auto found = settings.find(key);
+  return found == settings.end() ? fallback : found->second;
+}
+
+void ScriptedUiServices::setSetting(const std::string& key, const std::string& value) {
+  calls.push_back({"set", key, value});
+  settings[key] = value;
+}
+
 }  // namespace velt

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ class UiServices {
   // Hides every window of the program; showApplication shows again those it hid.
   virtual void hideApplication() = 0;
   virtual void showApplication() = 0;
+  // A desktop notification that goes away by itself; never waits for the user. A
+  // desktop without a notification service shows nothing.
+  virtual void notify(const std::string& title, const std::string& message) = 0;
+  // The program's settings (the desktop's place for them: QSettings); `fallback` for
+  // a key never set.
+  virtual std::string setting(const std::string& key, const std::string& fallback) = 0;
+  virtual void setSetting(const std::string& key, const std::string& value) = 0;
 };
 
 UiServices& uiServices();
@@ -51,7 +59,8 @@ void setUiServices(std::unique_ptr<UiServices> services);
 class ScriptedUiServices : public UiServices {
  public:
   struct Call {
-    std::string what;  // "alert", "open", "save", "run", "url", "hide", "show"
+    // "alert", "open", "save", "run", "url", "hide", "show", "notify", "set"
+    std::string what;
     std::string first;
     std::string second;
     friend bool operator==(const Call&, const Call&) = default;
@@ -66,8 +75,12 @@ class ScriptedUiServices : public UiServices {
   bool openUrl(const std::string& url) override;
   void hideApplication() override;
   void showApplication() override;
+  void notify(const std::string& title, const std::string& message) override;
+  std::string setting(const std::string& key, const std::string& fallback) override;
+  void setSetting(const std::string& key, const std::string& value) override;
 
   std::vector<Call> calls;
+  std::map<std::string, std::string> settings;
   std::deque<std::optional<std::string>> panelAnswers;
   std::deque<int> commandStatuses;
   bool urlOpens = true;

@@ -53,6 +53,7 @@ void VELTView::initWithFrame(const Rect& rect) {
   std::filesystem::create_directories(profileFolder(), error);
   removeStaleTempFiles(profileFolder(), isProfileFileName);
   initProfiles();
+  loadApplicationRulesAtStart();
   m_curProfile = &m_Profiles[0];
   initCtrls();
   // The support page has tried to open the mouse: one it may not open is said at start.

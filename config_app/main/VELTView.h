@@ -3,11 +3,16 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config_app/focus/focus_rules.h"
+#include "config_app/focus/focus_source.h"
 #include "config_app/mouse/VeltMouse.h"
 #include "config_app/pages/ColorSettingView.h"
 #include "config_app/pages/MacroSettingView.h"
@@ -74,6 +79,22 @@ class VELTView : public KivImageView {
   void setMouseStatusListener(std::function<void(const std::string&)> listener) {
     m_onMouseStatus = std::move(listener);
   }
+  // Following the focused application: the desktop's source of focus changes (none
+  // where the desktop gives none), the rules from "applications.plist", and the
+  // windows focused so far, the latest first, for the applications dialog to offer.
+  static constexpr std::chrono::milliseconds kSteadyFocus{300};
+  void setFocusSource(std::unique_ptr<FocusSource> source);
+  FocusSource* focusSource() const { return m_focusSource.get(); }
+  const ApplicationRules& applicationRules() const { return m_applicationRules; }
+  // Keeps the rules and writes them; false, after telling the user, when the file
+  // could not be written (the rules stay in effect for this run).
+  bool setApplicationRules(const ApplicationRules& rules);
+  const std::vector<FocusedWindow>& focusedWindows() const { return m_focusedWindows; }
+  // Whether each switch made for the focus is told in a desktop notification.
+  bool notifiesFocusSwitches() const;
+  void setNotifiesFocusSwitches(bool notify);
+  // A focus change as the source tells it; the switch follows once it held kSteadyFocus.
+  void focusMoved(const FocusedWindow& window);
   void applay();
   void systemSetting();
   void importProfile(Profile& profile);
@@ -117,6 +138,11 @@ class VELTView : public KivImageView {
   void openArrivedMouse();
   void mouseLeft();
   void setMouseStatus(std::string status);
+  // The status for the mouse on profile `index`, and why when the focus chose it.
+  std::string connectedStatus(int index) const;
+  void loadApplicationRulesAtStart();
+  void reloadApplicationRulesIfChanged();
+  void switchForFocus();
 
   MouseSettingView m_viewMouseSetting;
   SensorView m_viewSensor;
@@ -143,6 +169,17 @@ class VELTView : public KivImageView {
   // A mouse may have arrived (or a transfer failed): the next chance opens it.
   bool m_lookForMouse = false;
   std::string m_mouseStatus = "VELTPLUS";
+  std::function<void(const std::string&)> m_onMouseStatus;
+  std::unique_ptr<FocusSource> m_focusSource;
+  ApplicationRules m_applicationRules;
+  // The rules file as last read or written (its time and size), to see it change.
+  std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> m_rulesStamp;
+  std::vector<FocusedWindow> m_focusedWindows;
+  KivTimer m_focusTimer;
+  // The focus' choice, once it held steady, until a switch could be made.
+  std::optional<FocusChoice> m_focusDue;
+  // The rule's match behind the mouse's current profile; empty when not the focus'.
+  std::string m_focusMatch;
   std::function<void(const std::string&)> m_onMouseStatus;
 
   // The same fields in the order of their IDs, for the handlers.

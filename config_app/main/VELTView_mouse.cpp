@@ -22,10 +22,13 @@ constexpr const char* kStatusNoAccess = "VELTPLUS\nThe mouse is attached but can
 void VELTView::updateProfileID() {
   // Never inside an apply or while a dialog, panel or alert waits for the user.
   if (m_bWrittingData || modalSessionRunning()) return;
+  reloadApplicationRulesIfChanged();
   if (!m_mouse.isOpen()) {
     openArrivedMouse();
     return;
   }
+  // A switch the focus asked for while the mouse was busy or a dialog waited.
+  switchForFocus();
   const ProfilePoll polled = m_mouse.pollCurrentProfile();
   // Another program (veltctl, VELTUpdate) has the mouse: skip a beat rather than wait.
   if (polled.outcome == ProfilePoll::Outcome::kBusy) return;
@@ -41,10 +44,11 @@ void VELTView::updateProfileID() {
   const uint8_t id = polled.id;
   if (id == m_nLastProfileID) return;
   m_nLastProfileID = id;
+  m_focusMatch.clear();  // the mouse's own button, another program or an apply
   for (int i = 0; i < kProfiles; ++i)
     if (profile(i).profileID() == id) {
       clickProfile(i);
-      setMouseStatus("VELTPLUS\nMouse connected, on " + profile(i).profileName());
+      setMouseStatus(connectedStatus(i));
       break;
     }
   systemSetting();

@@ -23,6 +23,9 @@ struct ProfilePoll {
   uint8_t id = 0;
 };
 
+// What asking the mouse to make a profile current came to.
+enum class SwitchOutcome { kSwitched, kBusy, kFailed };
+
 // What the host's hot-plug notices told since the last read.
 struct PlugNotices {
   bool arrived = false;        // a mouse may have come: worth an open
@@ -65,6 +68,9 @@ class VeltMouse {
   virtual std::optional<std::string> firmwareVersion() = 0;
   // The mouse's current profile number, or why there is none.
   virtual ProfilePoll pollCurrentProfile() = 0;
+  // Makes profile number `id` (0..4) the mouse's current one; kBusy, without waiting,
+  // when another program holds the mouse.
+  virtual SwitchOutcome switchProfile(uint8_t id) = 0;
   // Lift-off distance test and save, a distance the mouse does not take clamped into
   // its range; false when the command failed.
   virtual bool testLiftOff(int32_t distance) = 0;

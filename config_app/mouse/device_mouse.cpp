@@ -69,6 +69,13 @@ class DeviceMouse : public VeltMouse {
     return {ProfilePoll::Outcome::kRead, id};
   }
 
+  SwitchOutcome switchProfile(uint8_t id) override {
+    MouseLock mouse(std::try_to_lock);
+    if (!mouse.held()) return SwitchOutcome::kBusy;
+    return Set_current_profile_id(id) == kResultSuccess ? SwitchOutcome::kSwitched
+                                                        : SwitchOutcome::kFailed;
+  }
+
   bool testLiftOff(int32_t distance) override {
     return Test_LOD(liftDistanceTaken(distance)) == kResultSuccess;
   }

@@ -62,6 +62,12 @@ ProfilePoll RecordingMouse::pollCurrentProfile() {
   return {ProfilePoll::Outcome::kRead, *currentProfile};
 }
 
+SwitchOutcome RecordingMouse::switchProfile(uint8_t id) {
+  record("switchProfile", {id});
+  if (switches == SwitchOutcome::kSwitched) currentProfile = id;
+  return switches;
+}
+
 bool RecordingMouse::testLiftOff(int32_t distance) {
   record("testLiftOff", {distance});
   return liftOffTaken;

@@ -30,6 +30,7 @@ class RecordingMouse : public VeltMouse {
   std::optional<uint8_t> currentProfile = 1;  // nullopt: the poll fails
   bool liftOffTaken = true;                   // testLiftOff() and saveLiftOff()
   bool analysisStarts = true;
+  SwitchOutcome switches = SwitchOutcome::kSwitched;
   std::optional<int32_t> level = 5;  // surfaceLevel()
   ApplyOutcome applied = succeeded();
 
@@ -48,6 +49,8 @@ class RecordingMouse : public VeltMouse {
   std::string noAccessMessage() override;
   std::optional<std::string> firmwareVersion() override;
   ProfilePoll pollCurrentProfile() override;
+  // Records the switch; when it succeeds the mouse's current profile becomes `id`.
+  SwitchOutcome switchProfile(uint8_t id) override;
   bool testLiftOff(int32_t distance) override;
   bool saveLiftOff(int32_t distance) override;
   bool startSurfaceAnalysis() override;

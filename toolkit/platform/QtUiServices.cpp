@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QUrl>
 #include <QWidget>
 
@@ -73,8 +76,29 @@ class QtUiServices : public UiServices {
     hidden_.clear();
   }
 
+  // The freedesktop notification service, asked without waiting for its answer.
+  void notify(const std::string& title, const std::string& message) override {
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
+                                                       "/org/freedesktop/Notifications",
+                                                       "org.freedesktop.Notifications", "Notify");
+    call << QApplication::applicationName() << 0u << QString() << qt::toQString(title)
+         << qt::toQString(message) << QStringList() << QVariantMap() << 5000;
+    if (!QDBusConnection::sessionBus().send(call)) logLine("no notification service");
+  }
+
+  std::string setting(const std::string& key, const std::string& fallback) override {
+    return settings_.value(qt::toQString(key), qt::toQString(fallback)).toString().toStdString();
+  }
+
+  void setSetting(const std::string& key, const std::string& value) override {
+    settings_.setValue(qt::toQString(key), qt::toQString(value));
+  }
+
  private:
   std::vector<QPointer<QWidget>> hidden_;
+  // One file for both programs, where the desktop keeps settings:
+  // ~/.config/Corvel/VELT.conf on Linux.
+  QSettings settings_{"Corvel", "VELT"};
   // Last, so that it is gone (its thread joined) before the rest.
   LatestTaskWorker worker_;
 };
