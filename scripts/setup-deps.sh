@@ -22,6 +22,10 @@ packages=(
   # the same under headless Wayland compositors: weston, and sway for the protocols
   # weston does not offer (keyboard-shortcuts-inhibit)
   weston sway qt6-wayland wayland-utils
+  # following the focused window: xcb for X11; its tests under openbox (which keeps
+  # _NET_ACTIVE_WINDOW) and sway with foot terminals, the KWin script and GNOME Shell
+  # extensions played under Node
+  libxcb1-dev openbox foot nodejs
 )
 
 # Callers that need more (scripts/package.sh) name the extra packages as arguments.

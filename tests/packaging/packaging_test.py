@@ -119,7 +119,11 @@ def check_install(build_dir, gui):
                 f"etc/xdg/autostart/{app}.desktop",
                 f"usr/share/icons/hicolor/scalable/apps/{app}.svg",
                 "usr/share/velt/firmware/",
+                "usr/share/velt/kwin/velt-focus.js",
             }
+            wanted |= {f"usr/share/gnome-shell/extensions/{uuid}/{f}"
+                       for uuid in ("velt-focus@corvel.com", "velt-focus-gnome43@corvel.com")
+                       for f in ("metadata.json", "extension.js")}
             wanted |= {f"usr/share/icons/hicolor/{s}x{s}/apps/{app}.png"
                        for s in (16, 24, 32, 48, 64, 128, 256)}
         check(found == wanted, f"installed {sorted(found - wanted)} beyond what is meant, "
