@@ -10,6 +10,7 @@
 #include "config_app/app/VELTConfig.h"
 #include "config_app/app/options.h"
 #include "config_app/host_settings/HostPointerSettings.h"
+#include "config_app/focus/focus_source.h"
 #include "config_app/main/VELTView.h"
 #include "config_app/pages/SupportView.h"
 #include "emulator/emulated_mouse.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   }
 
   VELTConfig config(chooseHostPointerSettings());
+  // The desktop's way of telling the focused window, for profiles that follow the game.
+  config.view().setFocusSource(makeFocusSource());
   if (!options.hidden) config.window().makeKeyAndOrderFront();
   DesktopShell shell(config);
   instance.setOnShowRequest([&config] { config.showWindow(); });
