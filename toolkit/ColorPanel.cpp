@@ -38,6 +38,7 @@ void ColorPanel::popPanel(const Point& screenPoint, std::optional<Rect> opener) 
 }
 
 void ColorPanel::hidePanel() {
+  m_nKeySquare = -1;
   setHidden(true);
   if (m_window) m_window->orderOut();
 }
@@ -79,10 +80,73 @@ void ColorPanel::mouseUp(const MouseEvent& event) {
   }
 }
 
+void ColorPanel::setKeySquare(int32_t index) {
+  const auto count = static_cast<int32_t>(m_clButtons.size());
+  if (index < 0 || index >= count || index == m_nKeySquare) return;
+  m_nKeySquare = index;
+  setNeedsDisplay();
+  accessibilityChanged();
+}
+
+bool ColorPanel::handleKey(const KeyEvent& event) {
+  const auto count = static_cast<int32_t>(m_clButtons.size());
+  if (!isShowing() || count == 0) return false;
+  const int32_t at = m_nKeySquare < 0 ? 0 : m_nKeySquare;
+  const int32_t column = at % kColorPanelColumns;
+  switch (event.heldModifiers() == 0 ? event.keyCode : 0) {
+    case keys::kLeft:
+      setKeySquare(at - column + (column + kColorPanelColumns - 1) % kColorPanelColumns);
+      return true;
+    case keys::kRight:
+      setKeySquare(at - column + (column + 1) % kColorPanelColumns);
+      return true;
+    case keys::kUp:
+      setKeySquare((at - kColorPanelColumns + count) % count);
+      return true;
+    case keys::kDown:
+      setKeySquare((at + kColorPanelColumns) % count);
+      return true;
+    case keys::kHome:
+      setKeySquare(0);
+      return true;
+    case keys::kEnd:
+      setKeySquare(count - 1);
+      return true;
+    case keys::kReturn:
+    case keys::kKeypadEnter:
+    case keys::kSpace:
+      if (event.isRepeat) return true;
+      if (!sendMsg(m_nID, at)) return true;
+      hidePanel();
+      return true;
+    case keys::kEscape:
+    case keys::kTab:
+      hidePanel();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ColorPanel::keyDown(const KeyEvent& event) {
+  handleKey(event);
+}
+
+void ColorPanel::drawRect(GraphicsContext& gc, const Rect& dirtyRect) {
+  KivImageView::drawRect(gc, dirtyRect);
+  if (m_nKeySquare < 0 || m_nKeySquare >= static_cast<int32_t>(m_clButtons.size())) return;
+  const Rect square = m_clButtons[static_cast<size_t>(m_nKeySquare)].rect();
+  // Around the square, which keeps its colour: the accent, then a dark point outside it.
+  gc.strokeRect(square.insetBy(-kFocusRingWidth - 1, -kFocusRingWidth - 1), kFocusRingEdgeColor, 1);
+  gc.strokeRect(square.insetBy(-kFocusRingWidth, -kFocusRingWidth), kFocusRingColor,
+                kFocusRingWidth);
+}
+
 std::vector<AccessibleRow> ColorPanel::accessibleRows() const {
   std::vector<AccessibleRow> rows;
-  for (const ColorButton& square : m_clButtons)
-    rows.push_back({AccessibleRole::ListItem, colorHexName(square.color()), square.rect()});
+  for (size_t i = 0; i < m_clButtons.size(); ++i)
+    rows.push_back({AccessibleRole::ListItem, colorHexName(m_clButtons[i].color()),
+                    m_clButtons[i].rect(), static_cast<int32_t>(i) == m_nKeySquare});
   return rows;
 }
 

@@ -40,6 +40,17 @@ class ColorPanel : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
+  // The squares are walked with the arrows (round the rows' ends), Home and End go to the
+  // first and last, Return or Space pick the square, Escape and Tab close the palette.
+  // The opener hands its keys here where the palette's window has no keyboard (Wayland).
+  // False for a key the palette does not use.
+  bool handleKey(const KeyEvent& event);
+  void keyDown(const KeyEvent& event) override;
+  void keyUp(const KeyEvent&) override {}
+  // The square the keys are on; -1 for none. It is drawn ringed.
+  int32_t keySquare() const { return m_nKeySquare; }
+  void setKeySquare(int32_t index);
+  void drawRect(GraphicsContext& gc, const Rect& dirtyRect) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::List; }
   // The squares, each named by its colour.
@@ -50,6 +61,7 @@ class ColorPanel : public KivImageView {
 
   std::unique_ptr<KivWindow> m_window;
   std::vector<ColorButton> m_clButtons;  // created on the first pop-up
+  int32_t m_nKeySquare = -1;
 };
 
 }  // namespace velt

@@ -69,6 +69,35 @@ void KivButton::mouseUp(const MouseEvent&) {
 
 void KivButton::mouseDragged(const MouseEvent&) {}
 
+bool isPressKey(const KeyEvent& event) {
+  return event.is(keys::kSpace) || event.isReturn();
+}
+
+void KivButton::keyDown(const KeyEvent& event) {
+  if (!m_bEnable || !isPressKey(event)) return passEvent();
+  if (event.isRepeat) return;
+  m_bKeyDown = true;
+  setMouseState(kPressed);
+}
+
+// Only a key that went down here acts: the release of a key that opened this button's
+// dialog or moved the focus here does nothing.
+void KivButton::keyUp(const KeyEvent& event) {
+  if (event.keyCode != keys::kSpace && event.keyCode != keys::kReturn &&
+      event.keyCode != keys::kKeypadEnter)
+    return passEvent();
+  if (!m_bKeyDown || event.isRepeat) return;
+  m_bKeyDown = false;
+  setMouseState(kNormal);
+  if (m_bEnable) keyPressed();
+}
+
+void KivButton::keyFocusChanged(bool focused) {
+  if (focused || !m_bKeyDown) return;
+  m_bKeyDown = false;
+  setMouseState(kNormal);
+}
+
 std::string KivButton::accessibleName() const {
   return m_strAccessibleName.empty() ? m_strCaption : m_strAccessibleName;
 }

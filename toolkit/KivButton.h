@@ -30,6 +30,11 @@ class KivButton : public KivImageView {
   void mouseUp(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
   bool acceptsFirstResponder() const override { return false; }
+  // Space or Return press the button: down on the key's press, the command on its release.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
+  void keyUp(const KeyEvent& event) override;
+  void keyFocusChanged(bool focused) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::Button; }
   std::string accessibleName() const override;
@@ -37,6 +42,9 @@ class KivButton : public KivImageView {
 
  protected:
   void setMouseState(int32_t state);
+  // What Space or Return do when released: the command, as a click; a drop-down opens
+  // its menu instead.
+  virtual void keyPressed() { sendCmd(m_nID); }
 
   Image m_pImageNormal;
   Image m_pImageOver;
@@ -45,7 +53,12 @@ class KivButton : public KivImageView {
   bool m_bSelected = false;
   std::string m_strCaption;
   int32_t m_MouseState = kNormal;
+  // Space or Return went down on this button and have not come up yet.
+  bool m_bKeyDown = false;
 };
+
+// Space or Return (the keypad's Enter too), without modifiers: the keys that press.
+bool isPressKey(const KeyEvent& event);
 
 // Caption colours: grey when disabled, the accent when selected, white otherwise.
 Color buttonCaptionColor(bool enabled, bool selected);

@@ -49,9 +49,32 @@ void KivCbnColorButton::mouseUp(const MouseEvent&) {
     m_clPanel->hidePanel();
     return;
   }
-  // The palette's top-left corner at the button's bottom-left corner, on the screen.
+  openPanel();
+}
+
+// The palette's top-left corner at the button's bottom-left corner, on the screen.
+void KivCbnColorButton::openPanel() {
   const Point corner = convertToScreen({0, 0});
   m_clPanel->popPanel(corner, Rect{corner.x, corner.y, bounds().width, bounds().height});
+}
+
+void KivCbnColorButton::keyPressed() {
+  if (!m_clPanel || m_clPanel->isShowing()) return;
+  openPanel();
+  int32_t square = 0;
+  const auto& squares = m_clPanel->buttons();
+  for (size_t i = 0; m_curColor && i < squares.size(); ++i)
+    if (colorHexName(squares[i].color()) == colorHexName(*m_curColor))
+      square = static_cast<int32_t>(i);
+  m_clPanel->setKeySquare(square);
+}
+
+void KivCbnColorButton::keyDown(const KeyEvent& event) {
+  if (m_clPanel && m_clPanel->isShowing()) {
+    if (!m_clPanel->handleKey(event)) passEvent();
+    return;
+  }
+  KivButton::keyDown(event);
 }
 
 std::string KivCbnColorButton::accessibleValue() const {

@@ -35,10 +35,16 @@ class KivCbnColorButton : public KivButton {
   void drawRect(GraphicsContext& gc, const Rect& dirtyRect) override;
   // Opens the palette, or closes it when it is showing; sends nothing.
   void mouseUp(const MouseEvent& event) override;
+  // Space or Return open the palette on the square of the button's colour (the first
+  // when it matches none); while it is open the button hands its keys to the palette.
+  void keyDown(const KeyEvent& event) override;
 
   std::string accessibleValue() const override;
 
  private:
+  void keyPressed() override;
+  void openPanel();
+
   std::optional<Color> m_curColor;
   std::unique_ptr<ColorPanel> m_clPanel;
 };

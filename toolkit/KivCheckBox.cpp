@@ -57,6 +57,20 @@ void KivCheckBox::mouseUp(const MouseEvent&) {
 
 void KivCheckBox::mouseDragged(const MouseEvent&) {}
 
+void KivCheckBox::keyDown(const KeyEvent& event) {
+  if (!event.is(keys::kSpace)) return passEvent();
+  if (event.isRepeat) return;
+  m_bKeyDown = true;
+  setMouseState(kPressed);
+}
+
+void KivCheckBox::keyUp(const KeyEvent& event) {
+  if (event.keyCode != keys::kSpace) return passEvent();
+  if (!m_bKeyDown || event.isRepeat) return;
+  m_bKeyDown = false;
+  mouseUp({});
+}
+
 std::string KivCheckBox::accessibleValue() const {
   return m_bCheck ? "checked" : "unchecked";
 }

@@ -26,6 +26,10 @@ class KivCheckBox : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
+  // Space toggles it as a click does, on the key's release.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
+  void keyUp(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::CheckBox; }
   std::string accessibleValue() const override;
@@ -40,6 +44,7 @@ class KivCheckBox : public KivImageView {
   Image m_pImageDisable;
   bool m_bCheck = false;
   int32_t m_MouseState = kNormal;
+  bool m_bKeyDown = false;
 };
 
 }  // namespace velt

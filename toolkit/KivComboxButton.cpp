@@ -138,6 +138,20 @@ void KivComboxButton::popMenu() {
     m_menu->popMenu({anchor.x, anchor.y - menuHeight}, KivMenu::kBottomLeft, opener);
 }
 
+void KivComboxButton::keyPressed() {
+  popMenu();
+  if (m_menu && m_menu->isOpen()) m_menu->highlightItem(m_nSelItemID);
+}
+
+void KivComboxButton::keyDown(const KeyEvent& event) {
+  if (m_menu && m_menu->isOpen()) {
+    if (!m_menu->handleKey(event)) passEvent();
+    return;
+  }
+  if (m_bEnable && event.is(keys::kDown, kModifierOption)) return keyPressed();
+  KivButton::keyDown(event);
+}
+
 void KivComboxButton::mouseUp(const MouseEvent&) {
   if (!m_bEnable) return;
   setMouseState(kNormal);

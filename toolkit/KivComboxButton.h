@@ -49,6 +49,10 @@ class KivComboxButton : public KivButton {
 
   void drawRect(GraphicsContext& gc, const Rect& dirtyRect) override;
   void mouseUp(const MouseEvent& event) override;
+  // Space, Return or Alt+Down open the menu with the current item highlighted; while it
+  // is open the button hands its keys to the menu (where the menu window has no keyboard
+  // of its own), and Escape gives the focus back here.
+  void keyDown(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::ComboBox; }
   std::string accessibleValue() const override { return m_strCaption; }
@@ -56,6 +60,7 @@ class KivComboxButton : public KivButton {
  private:
   KivMenu& ensureMenu(int32_t width);
   void popMenu();
+  void keyPressed() override;
 
   std::unique_ptr<KivMenu> m_menu;
   int32_t m_nSelItemID = -1;

@@ -21,6 +21,7 @@ class KivEdit : public KivImageView {
   // Runs when the user presses Return in the field.
   void setOnReturn(std::function<void()> action);
   bool acceptsFirstResponder() const override { return true; }
+  bool canBecomeKeyView() const override { return true; }
   AccessibleRole accessibleRole() const override { return AccessibleRole::EditableText; }
   std::string accessibleValue() const override { return text(); }
 

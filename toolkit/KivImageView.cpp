@@ -44,6 +44,7 @@ void KivImageView::setBkImage(const Image& image) {
 
 void KivImageView::enable(bool flag) {
   m_bEnable = flag;
+  if (host_) host_->keyViewChanged();
   setNeedsDisplay();
   accessibilityChanged();
 }
@@ -117,6 +118,35 @@ void KivImageView::resignFirstResponder() {
   if (host_) host_->resignFirstResponder();
 }
 
+void KivImageView::setKeyStop(int stop) {
+  keyStop_ = stop;
+  setNeedsDisplay();
+  accessibilityChanged();
+}
+
+bool KivImageView::takeKeyFocus() {
+  if (!canBecomeKeyView() || !m_bEnable || !host_) return false;
+  for (const KivImageView* view = this; view; view = view->superview())
+    if (view->isHidden()) return false;
+  return host_->makeKeyFocus();
+}
+
+void KivImageView::setKeyFocusState(bool focused, bool ringVisible) {
+  const bool changed = focused != keyFocus_;
+  if (!changed && ringVisible == focusRingVisible_) return;
+  keyFocus_ = focused;
+  focusRingVisible_ = ringVisible;
+  setNeedsDisplay();
+  if (changed) keyFocusChanged(focused);
+}
+
+void KivImageView::drawFocusRing(GraphicsContext& gc) const {
+  // Strokes lie inside their rectangle: a dark point at the edge, the accent within it.
+  const Rect ring = focusRingRect();
+  gc.strokeRect(ring, kFocusRingEdgeColor, 1);
+  gc.strokeRect(ring.insetBy(1, 1), kFocusRingColor, kFocusRingWidth);
+}
+
 void KivImageView::addSubview(KivImageView* view) {
   if (!view || view == this) return;
   view->removeFromSuperview();
@@ -128,6 +158,7 @@ void KivImageView::addSubview(KivImageView* view) {
   view->host_->setFrame(view->frame_);
   view->host_->setAcceptsKeyboardFocus(view->acceptsFirstResponder());
   view->host_->setHidden(view->hidden_);
+  view->host_->keyViewChanged();
 }
 
 void KivImageView::removeFromSuperview() {

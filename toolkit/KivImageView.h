@@ -120,6 +120,37 @@ class KivImageView {
   bool becomeFirstResponder();
   void resignFirstResponder();
 
+  // Tab and Shift+Tab visit the key views of a window, each while shown and enabled, in
+  // the order of keyViewOrder from the window's content view down. A key view takes
+  // the focus only from the keyboard (a click leaves it where it is).
+  virtual bool canBecomeKeyView() const { return false; }
+  // The subviews in the order Tab visits them: the order they were added, unless the
+  // view knows a reading order of its own.
+  virtual std::vector<KivImageView*> keyViewOrder() const { return subviews_; }
+  // How many stops Tab makes in this view (a slider's thumbs); one for most.
+  virtual int keyStopCount() const { return 1; }
+  int keyStop() const { return keyStop_; }
+  // Tab moved to another stop of the view; `focus` is the stop it now holds.
+  virtual void setKeyStop(int stop);
+  // A view that takes every key, Tab and Shift+Tab too, while it has the focus (a key
+  // capture, the macro recorder while it records).
+  virtual bool takesEveryKey() const { return false; }
+  // Gives this key view the focus as a key press would: drawn with its ring when the
+  // person works with the keyboard. False when it cannot take it now.
+  bool takeKeyFocus();
+  bool hasKeyFocus() const { return keyFocus_; }
+  // The focus ring shows: the view has the focus and the keyboard brought it there.
+  bool showsFocusRing() const { return keyFocus_ && focusRingVisible_; }
+  // Where the ring is drawn, in the view's coordinates: the bounds, or the part that has
+  // the focus (a thumb).
+  virtual Rect focusRingRect() const { return bounds(); }
+  // Draws the ring over the view's own drawing; the platform calls it after drawRect.
+  void drawFocusRing(GraphicsContext& gc) const;
+  // For the platform: the focus came or went, and whether its ring shows.
+  void setKeyFocusState(bool focused, bool ringVisible);
+  // A focused view's handler; the focus came (true) or went.
+  virtual void keyFocusChanged(bool) {}
+
   // View tree.
   void addSubview(KivImageView* view);
   void removeFromSuperview();
@@ -187,6 +218,15 @@ class KivImageView {
   bool hidden_ = false;
   bool eventPassed_ = false;
   std::shared_ptr<const int> lifeToken_ = std::make_shared<const int>(0);
+  bool keyFocus_ = false;
+  bool focusRingVisible_ = false;
+  int keyStop_ = 0;
 };
+
+// The focus ring: the accent of the sheets inside a dark edge, so that it reads on the
+// dark panels and on the light pictures alike.
+inline constexpr Color kFocusRingColor = kAccentColor;
+inline constexpr Color kFocusRingEdgeColor = {0, 0, 0, 1};
+inline constexpr double kFocusRingWidth = 2;
 
 }  // namespace velt

@@ -259,6 +259,34 @@ void KivListBox::mouseUp(const MouseEvent& event) {
   setNeedsDisplay();
 }
 
+void KivListBox::keyDown(const KeyEvent& event) {
+  const auto count = static_cast<int32_t>(m_BoxItems.size());
+  int32_t at = -1;
+  for (int32_t i = 0; i < count; ++i)
+    if (m_BoxItems[static_cast<size_t>(i)].m_bSelected) at = i;
+  int32_t to = at;
+  switch (event.heldModifiers() == 0 ? event.keyCode : 0) {
+    case keys::kUp:
+      to = at < 0 ? count - 1 : std::max(at - 1, 0);
+      break;
+    case keys::kDown:
+      to = std::min(at + 1, count - 1);
+      break;
+    case keys::kHome:
+      to = 0;
+      break;
+    case keys::kEnd:
+      to = count - 1;
+      break;
+    default:
+      return passEvent();
+  }
+  if (to < 0 || to == at) return;
+  selectOnly(static_cast<size_t>(to));
+  if (!report(kListSelChanged, m_BoxItems[static_cast<size_t>(to)].m_nID)) return;
+  setNeedsDisplay();
+}
+
 void KivListBox::drawRect(GraphicsContext& gc, const Rect& dirtyRect) {
   KivImageView::drawRect(gc, dirtyRect);
   for (const BoxItem& item : m_BoxItems) {

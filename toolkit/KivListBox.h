@@ -63,6 +63,10 @@ class KivListBox : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
   bool acceptsFirstResponder() const override { return true; }
+  // Up and Down select the row above or below, Home and End the first and last, each
+  // reported as a click's; other keys (Delete) go on to the parent.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::List; }
   // The selected row's name.

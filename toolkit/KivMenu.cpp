@@ -267,6 +267,105 @@ void KivMenu::mouseUp(const MouseEvent& event) {
   if (!hasChild) hideMenu();
 }
 
+void KivMenu::keyDown(const KeyEvent& event) {
+  KivMenu* top = this;
+  while (top->m_pParentMenu) top = top->m_pParentMenu;
+  top->handleKey(event);
+}
+
+void KivMenu::keyUp(const KeyEvent&) {}
+
+KivMenu* KivMenu::openLeaf() {
+  for (const auto& sub : m_SubMenus)
+    if (sub->isOpen()) return sub->openLeaf();
+  return this;
+}
+
+void KivMenu::highlightRow(int32_t row) {
+  if (row == m_nSelItem) return;
+  m_nSelItem = row;
+  setNeedsDisplay();
+  if (host()) host()->accessibilityChanged();
+}
+
+void KivMenu::highlightItem(int32_t id) {
+  for (size_t i = 0; i < m_MenuItems.size(); ++i)
+    if (m_MenuItems[i].m_uID == id && m_MenuItems[i].m_bEnable)
+      return highlightRow(static_cast<int32_t>(i));
+  m_nSelItem = -1;
+  moveHighlight(1);
+}
+
+// To the next enabled item that way, round the ends; none when no item is enabled.
+void KivMenu::moveHighlight(int32_t direction) {
+  const auto n = static_cast<int32_t>(m_MenuItems.size());
+  int32_t row = m_nSelItem;
+  if (row < 0) row = direction > 0 ? -1 : n;
+  for (int32_t step = 0; step < n; ++step) {
+    row = ((row + direction) % n + n) % n;
+    if (m_MenuItems[static_cast<size_t>(row)].m_bEnable) return highlightRow(row);
+  }
+}
+
+void KivMenu::chooseHighlighted() {
+  if (m_nSelItem < 0 || m_nSelItem >= getMenuCount()) return;
+  const MenuItem item = m_MenuItems[static_cast<size_t>(m_nSelItem)];
+  if (!item.m_bEnable) return;
+  if (item.m_bExistChild) {
+    hideSubMenus();
+    openSubMenuOf(item);
+    getSubMenu(item.m_uID)->highlightItem(-1);
+    return;
+  }
+  hideMenu();
+  if (m_pParent) sendMsg(m_nID, item.m_uID);
+}
+
+bool KivMenu::handleKey(const KeyEvent& event) {
+  KivMenu* menu = openLeaf();
+  const uint16_t key = event.heldModifiers() == 0 ? event.keyCode : 0;
+  switch (key) {
+    case keys::kDown:
+      menu->moveHighlight(1);
+      return true;
+    case keys::kUp:
+      menu->moveHighlight(-1);
+      return true;
+    case keys::kHome:
+      menu->m_nSelItem = -1;
+      menu->moveHighlight(1);
+      return true;
+    case keys::kEnd:
+      menu->m_nSelItem = -1;
+      menu->moveHighlight(-1);
+      return true;
+    case keys::kRight: {
+      const int32_t row = menu->m_nSelItem;
+      if (row >= 0 && row < menu->getMenuCount() &&
+          menu->m_MenuItems[static_cast<size_t>(row)].m_bExistChild)
+        menu->chooseHighlighted();
+      return true;
+    }
+    case keys::kLeft:
+      if (menu->m_pParentMenu) {
+        menu->hideSubMenus();
+        if (menu->m_Window) menu->m_Window->orderOut();
+      }
+      return true;
+    case keys::kReturn:
+    case keys::kKeypadEnter:
+    case keys::kSpace:
+      if (!event.isRepeat) menu->chooseHighlighted();
+      return true;
+    case keys::kEscape:
+    case keys::kTab:
+      hideMenu();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void KivMenu::drawRect(GraphicsContext& gc, const Rect&) {
   Rect all = bounds();
   gc.fillRect(all, m_bkColor, CompositeMode::Copy);

@@ -81,6 +81,18 @@ class KivMenu : public KivImageView {
   void mouseUp(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
   bool acceptsFirstResponder() const override { return true; }
+  // Keys reach the menu window where it has the keyboard (X11); on Wayland a pop-up
+  // never does, and the control that opened the menu hands them to handleKey.
+  void keyDown(const KeyEvent& event) override;
+  void keyUp(const KeyEvent& event) override;
+  // A key for the open menu tree, acted on in its innermost open menu: Up and Down move
+  // the highlight over the enabled items, Home and End to the first and last, Right (or
+  // Return, Space) opens the highlighted item's submenu and highlights its first item,
+  // Left closes a submenu, Return or Space choose, Escape and Tab close the whole tree.
+  // False for a key the menu does not use.
+  bool handleKey(const KeyEvent& event);
+  // Highlights the item with the ID, else the first enabled item.
+  void highlightItem(int32_t id);
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::Menu; }
   // The highlighted item's caption.
@@ -93,6 +105,12 @@ class KivMenu : public KivImageView {
   void hover(const Point& point);
   void openSubMenuOf(const MenuItem& item);
   void hideTree();
+  // The innermost open menu of this menu's tree.
+  KivMenu* openLeaf();
+  void highlightRow(int32_t row);
+  void moveHighlight(int32_t direction);
+  // Chooses the highlighted item: opens its submenu or reports it.
+  void chooseHighlighted();
 
   int32_t m_nSelItem = -1;
   Color m_textColor = Color::gray(170 / 255.0);

@@ -1,5 +1,6 @@
 #include "toolkit/KivScrollCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/slider_math.h"
@@ -100,6 +101,37 @@ void KivScrollCtrl::setCurValue(int32_t value) {
   setNeedsDisplay();
   if (host()) host()->accessibilityChanged();
   sendMsg(m_nID, m_nCurValue);
+}
+
+void KivScrollCtrl::keyDown(const KeyEvent& event) {
+  const int64_t page = std::max<int64_t>(1, (int64_t{m_nMaxValue} - m_nMinValue) / 10);
+  int64_t to = m_nCurValue;
+  switch (event.heldModifiers() == 0 ? event.keyCode : 0) {
+    case keys::kUp:
+    case keys::kLeft:
+      to -= 1;
+      break;
+    case keys::kDown:
+    case keys::kRight:
+      to += 1;
+      break;
+    case keys::kPageUp:
+      to -= page;
+      break;
+    case keys::kPageDown:
+      to += page;
+      break;
+    case keys::kHome:
+      to = m_nMinValue;
+      break;
+    case keys::kEnd:
+      to = m_nMaxValue;
+      break;
+    default:
+      return passEvent();
+  }
+  to = clampValue(to, m_nMinValue, m_nMaxValue);
+  if (to != m_nCurValue) setCurValue(static_cast<int32_t>(to));
 }
 
 void KivScrollCtrl::addCurValue(int32_t delta) {

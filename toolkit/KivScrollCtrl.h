@@ -52,6 +52,11 @@ class KivScrollCtrl : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
+  // Up and Left go towards the minimum, Down and Right towards the maximum, a position
+  // at a time; Page Up and Page Down a tenth of the range (at least one); Home and End to
+  // the ends. Each reports the position.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::ScrollBar; }
   std::string accessibleValue() const override { return std::to_string(m_nCurValue); }

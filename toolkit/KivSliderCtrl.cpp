@@ -103,6 +103,16 @@ void KivSliderCtrl::mouseUp(const MouseEvent& event) {
   setNeedsDisplay();
 }
 
+void KivSliderCtrl::keyDown(const KeyEvent& event) {
+  std::optional<int32_t> to =
+      m_bEnable && event.heldModifiers() == 0
+          ? sliderKeyValue(event.keyCode, m_nCurValue, m_nMinValue, m_nMaxValue, m_nDisValue)
+          : std::nullopt;
+  if (!to) return passEvent();
+  if (*to == m_nCurValue) return;
+  setCurValue(*to, true);
+}
+
 std::string KivSliderCtrl::accessibleValue() const {
   return std::to_string(m_nCurValue);
 }

@@ -36,6 +36,9 @@ class KivSliderCtrl : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
+  // The arrows, Page Up, Page Down, Home and End move the value by its steps and report it.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::Slider; }
   std::string accessibleValue() const override;

@@ -159,6 +159,31 @@ void KivSliderCtrl3D::mouseUp(const MouseEvent& event) {
   setNeedsDisplay();
 }
 
+void KivSliderCtrl3D::keyDown(const KeyEvent& event) {
+  const int32_t thumb = keyStop() + 1;
+  std::optional<int32_t> to =
+      m_bEnable && event.heldModifiers() == 0
+          ? sliderKeyValue(event.keyCode, curValue(thumb), m_nMinValue, m_nMaxValue, m_nDisValue)
+          : std::nullopt;
+  if (!to) return passEvent();
+  setCurValue(thumb, *to, true);
+}
+
+void KivSliderCtrl3D::keyFocusChanged(bool) {
+  accessibilityChanged();
+}
+
+// The focused thumb and the value written under it.
+Rect KivSliderCtrl3D::focusRingRect() const {
+  const int32_t thumb = keyStop() + 1;
+  const Rect t = getSliderRect(thumb);
+  const Rect l = labelRect(thumb);
+  const double x = std::min(t.x, l.x), y = std::min(t.y, l.y);
+  const double right = std::max(t.x + t.width, l.x + l.width);
+  const double top = std::max(t.y + t.height, l.y + l.height);
+  return Rect{x - 3, y - 3, right - x + 6, top - y + 6}.intersected(bounds());
+}
+
 std::vector<AccessibleRow> KivSliderCtrl3D::accessibleRows() const {
   std::vector<AccessibleRow> rows;
   for (int32_t thumb = 1; thumb <= 3; ++thumb) {
@@ -167,6 +192,7 @@ std::vector<AccessibleRow> KivSliderCtrl3D::accessibleRows() const {
     row.name = "Thumb " + std::to_string(thumb);
     row.rect = getSliderRect(thumb);
     row.enabled = m_bEnable;
+    row.selected = hasKeyFocus() && keyStop() + 1 == thumb;
     row.range =
         AccessibleRange{static_cast<double>(curValue(thumb)), static_cast<double>(m_nMinValue),
                         static_cast<double>(m_nMaxValue), static_cast<double>(m_nDisValue)};

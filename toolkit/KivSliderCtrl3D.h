@@ -43,6 +43,13 @@ class KivSliderCtrl3D : public KivImageView {
   void mouseDown(const MouseEvent& event) override;
   void mouseDragged(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
+  // Tab stops at each thumb in turn; the keys of a slider move the thumb that has the
+  // focus, which screen readers read as the selected thumb.
+  bool canBecomeKeyView() const override { return true; }
+  int keyStopCount() const override { return 3; }
+  void keyDown(const KeyEvent& event) override;
+  void keyFocusChanged(bool focused) override;
+  Rect focusRingRect() const override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::Slider; }
   std::string accessibleValue() const override;

@@ -27,6 +27,10 @@ class ViewHost {
   virtual void setAcceptsKeyboardFocus(bool accepts) = 0;
   virtual bool makeFirstResponder() = 0;
   virtual void resignFirstResponder() = 0;
+  // The focus as Tab gives it: drawn with its ring while the keyboard is in use.
+  virtual bool makeKeyFocus() { return makeFirstResponder(); }
+  // The view became or stopped being a key view (enabled, disabled, added).
+  virtual void keyViewChanged() {}
   // The view's accessible properties changed.
   virtual void accessibilityChanged() = 0;
 };

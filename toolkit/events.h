@@ -51,6 +51,30 @@ constexpr uint32_t modifierFlagOfKey(uint16_t keyCode) {
   }
 }
 
+// Host key codes of the keys the controls answer to (the key code table names them all).
+namespace keys {
+inline constexpr uint16_t kReturn = 36;
+inline constexpr uint16_t kTab = 48;
+inline constexpr uint16_t kSpace = 49;
+inline constexpr uint16_t kBackspace = 51;
+inline constexpr uint16_t kEscape = 53;
+inline constexpr uint16_t kKeypadEnter = 76;
+inline constexpr uint16_t kHome = 115;
+inline constexpr uint16_t kPageUp = 116;
+inline constexpr uint16_t kForwardDelete = 117;
+inline constexpr uint16_t kEnd = 119;
+inline constexpr uint16_t kPageDown = 121;
+inline constexpr uint16_t kLeft = 123;
+inline constexpr uint16_t kRight = 124;
+inline constexpr uint16_t kDown = 125;
+inline constexpr uint16_t kUp = 126;
+inline constexpr uint16_t kDigit1 = 18;
+inline constexpr uint16_t kDigit2 = 19;
+inline constexpr uint16_t kDigit3 = 20;
+inline constexpr uint16_t kDigit4 = 21;
+inline constexpr uint16_t kDigit5 = 23;
+}  // namespace keys
+
 struct KeyEvent {
   uint16_t keyCode = 0;  // the host's virtual key code (names in device/keycodes.h)
   // For a modifier key's own event, the flags after it: its flag is set when it went down
@@ -58,6 +82,16 @@ struct KeyEvent {
   uint32_t modifierFlags = 0;
   std::string characters;
   bool isRepeat = false;
+
+  // The modifiers held besides the key itself (Shift, Control, Option, Command).
+  uint32_t heldModifiers() const {
+    return modifierFlags & (kModifierShift | kModifierControl | kModifierOption | kModifierCommand);
+  }
+  bool is(uint16_t code, uint32_t modifiers = 0) const {
+    return keyCode == code && heldModifiers() == modifiers;
+  }
+  // Return or the keypad's Enter, without modifiers.
+  bool isReturn() const { return is(keys::kReturn) || is(keys::kKeypadEnter); }
 };
 
 }  // namespace velt

@@ -1,7 +1,10 @@
 #include "toolkit/slider_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "toolkit/events.h"
 
 namespace velt {
 
@@ -47,6 +50,37 @@ std::optional<int32_t> sliderValueAt(double x, double offset, int thumbWidth, do
   std::optional<int64_t> rounded = roundHalfUp(v);
   if (!rounded) return std::nullopt;
   return snapToStep(static_cast<int32_t>(clampValue(*rounded, min, max)), step);
+}
+
+std::optional<int32_t> sliderKeyValue(uint16_t keyCode, int32_t value, int32_t min, int32_t max,
+                                      int32_t step) {
+  const int64_t unit = std::max<int32_t>(step, 1);
+  const int64_t page = std::max<int64_t>(unit, (int64_t{max} - min) / 10 / unit * unit);
+  int64_t to = value;
+  switch (keyCode) {
+    case keys::kLeft:
+    case keys::kDown:
+      to -= unit;
+      break;
+    case keys::kRight:
+    case keys::kUp:
+      to += unit;
+      break;
+    case keys::kPageDown:
+      to -= page;
+      break;
+    case keys::kPageUp:
+      to += page;
+      break;
+    case keys::kHome:
+      return min;
+    case keys::kEnd:
+      return max;
+    default:
+      return std::nullopt;
+  }
+  to = clampValue(to, min, max);
+  return static_cast<int32_t>(clampValue(snapToStep(static_cast<int32_t>(to), step), min, max));
 }
 
 int32_t thumbTravel(int32_t value, double travel, int32_t min, int32_t max) {

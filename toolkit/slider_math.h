@@ -26,6 +26,12 @@ int32_t snapToStep(int32_t value, int32_t step);
 std::optional<int32_t> sliderValueAt(double x, double offset, int thumbWidth, double width,
                                      int32_t min, int32_t max, int32_t step);
 
+// The value a key moves a slider or scroll bar to from `value`: the arrows by a step (Left
+// and Down less, Right and Up more), Page Up and Page Down by a tenth of the range and at
+// least a step, Home and End to the ends; snapped, then clamped. None for other keys.
+std::optional<int32_t> sliderKeyValue(uint16_t keyCode, int32_t value, int32_t min, int32_t max,
+                                      int32_t step);
+
 // How far a thumb moves from the start for a value: the value's share of the travel, in
 // single precision. A range of one value keeps the thumb at the start.
 int32_t thumbTravel(int32_t value, double travel, int32_t min, int32_t max);

@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
 class KeyView : public KivImageView {
  public:
   bool acceptsFirstResponder() const override { return true; }
+  // Holding the focus, it takes Tab too (a key capture).
+  bool takesEveryKey() const override { return true; }
   void keyDown(const KeyEvent& e) override { seen.push_back({"down", e}); }
   void flagsChanged(const KeyEvent& e) override { seen.push_back({"flags", e}); }
   std::vector<std::pair<std::string, KeyEvent>> seen;

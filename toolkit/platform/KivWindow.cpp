@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -164,6 +166,7 @@ void WindowWidget::closeAllPopups(QMouseEvent* press) {
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  ViewWidget::setFocusVisible(false);
   if (isPopup() && !rect().contains(event->position().toPoint())) {
     if (!forwardToPopupUnderPointer(event)) closeAllPopups(event);
     return;
@@ -198,6 +201,27 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   dragging_ = false;
   if (isPopup() && !rect().contains(event->position().toPoint())) forwardToPopupUnderPointer(event);
+}
+
+void WindowWidget::forwardKey(QKeyEvent* event) {
+  // The content view lets a key pass up to here: it ends at the window.
+  if (forwardingKey_ || !contentWidget || !contentView) return event->ignore();
+  forwardingKey_ = true;
+  QPointer<WindowWidget> alive(this);
+  QCoreApplication::sendEvent(contentWidget, event);
+  if (alive) forwardingKey_ = false;
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  forwardKey(event);
+}
+
+void WindowWidget::keyReleaseEvent(QKeyEvent* event) {
+  forwardKey(event);
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  return moveKeyFocus(this, next);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -322,8 +346,19 @@ void KivWindow::orderFront() {
   if (QGuiApplication::platformName() != "offscreen") impl_->widget->raise();
 }
 
+// A dialog that had the keyboard hands it back to the window it belongs to: without a
+// window manager (a bare X server) nothing else would, and keys would reach no window.
 void KivWindow::orderOut() {
-  impl_->widget->hide();
+  WindowWidget* widget = impl_->widget;
+  const bool handBack =
+      widget->isActiveWindow() && !widget->isPopup() && widget->windowModality() != Qt::NonModal;
+  QWidget* owner = handBack ? WindowWidget::dialogOwner(widget) : nullptr;
+  // A pop-up that closes leaves the keys with its opener's window, which the platform
+  // may still count as active while its own keyboard focus went with the pop-up.
+  const bool popupClosing = widget->isPopup() && widget->isVisible() && widget->opener;
+  if (popupClosing) owner = widget->opener->window();
+  widget->hide();
+  if (owner && (popupClosing || !owner->isActiveWindow())) owner->activateWindow();
 }
 
 bool KivWindow::isVisible() const {

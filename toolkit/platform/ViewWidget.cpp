@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "toolkit/platform/QtGraphicsContext.h"
+#include "toolkit/platform/WindowWidget.h"
 #include "toolkit/platform/qt_accessibility.h"
 #include "toolkit/platform/qt_convert.h"
 #include "toolkit/platform/qt_keys.h"
@@ -34,6 +38,7 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QtGraphicsContext gc(painter, height());
   view_->drawRect(gc, qt::fromQRect(event->rect(), height()));
+  if (view_ && view_->showsFocusRing()) view_->drawFocusRing(gc);
 }
 
 MouseEvent ViewWidget::toMouseEvent(QPointF local, const QMouseEvent* event) const {
@@ -98,6 +103,7 @@ void ViewWidget::leaveEvent(QEvent*) {
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
+  setFocusVisible(false);
   // A press is inside: a drag from here must not report an enter first.
   pointerInside_ = true;
   if (event->button() == Qt::RightButton)
@@ -107,6 +113,7 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  setFocusVisible(false);
   // Qt replaces the second press by this event; the views see a press with count 2.
   pointerInside_ = true;
   if (event->button() == Qt::RightButton)
@@ -142,25 +149,120 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 void ViewWidget::keyPressEvent(QKeyEvent* event) {
   KeyEvent e = toKeyEvent(*event);
   bool modifier = isModifierKey(*event);
-  if (deliver([&](KivImageView& view) { modifier ? view.flagsChanged(e) : view.keyDown(e); }))
-    event->ignore();
+  ++keyDepth_;
+  const bool passed =
+      deliver([&](KivImageView& view) { modifier ? view.flagsChanged(e) : view.keyDown(e); });
+  --keyDepth_;
+  if (passed) event->ignore();
 }
 
 void ViewWidget::keyReleaseEvent(QKeyEvent* event) {
   KeyEvent e = toKeyEvent(*event);
   bool modifier = isModifierKey(*event);
-  if (deliver([&](KivImageView& view) { modifier ? view.flagsChanged(e) : view.keyUp(e); }))
-    event->ignore();
+  ++keyDepth_;
+  const bool passed =
+      deliver([&](KivImageView& view) { modifier ? view.flagsChanged(e) : view.keyUp(e); });
+  --keyDepth_;
+  if (passed) event->ignore();
 }
 
-// Tab and Backtab reach a view that takes keys and holds the focus itself (a key
-// capture, the macro recorder) instead of moving the focus on; from a child (a text
-// field) they move it as usual.
+// Tab and Shift+Tab reach a view that takes every key and holds the focus itself (a key
+// capture, the macro recorder while it records) as keys; elsewhere they move the focus
+// through the window's key views.
 bool ViewWidget::focusNextPrevChild(bool next) {
-  QWidget* focus = QApplication::focusWidget();
-  const bool fromChild = focus && focus != this && isAncestorOf(focus);
-  if (view_ && view_->acceptsFirstResponder() && !fromChild) return false;
-  return QWidget::focusNextPrevChild(next);
+  if (view_ && view_->takesEveryKey() && window()->focusWidget() == this) return false;
+  return moveKeyFocus(window(), next);
+}
+
+void ViewWidget::setFocusVisible(bool visible) {
+  if (visible == focusVisible_) return;
+  focusVisible_ = visible;
+  if (KivImageView* focused = viewOfWidget(QApplication::focusWidget()))
+    if (focused->hasKeyFocus()) focused->setKeyFocusState(true, visible);
+}
+
+void ViewWidget::focusInEvent(QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      focusVisible_ = true;
+      break;
+    case Qt::MouseFocusReason:
+      focusVisible_ = false;
+      break;
+    default:
+      break;
+  }
+  if (!view_) return;
+  view_->setKeyFocusState(true, focusVisible_);
+  announceFocus(this);
+}
+
+void ViewWidget::focusOutEvent(QFocusEvent*) {
+  if (view_) view_->setKeyFocusState(false, focusVisible_);
+}
+
+KivImageView* viewOfWidget(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (auto* view = dynamic_cast<ViewWidget*>(w)) return view->view();
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+namespace {
+
+struct KeyStop {
+  KivImageView* view;
+  int stop;
+};
+
+// The key stops under `view` in Tab's order; `anchor` becomes the number of stops before
+// `focused` when the walk meets it.
+void collectKeyStops(KivImageView& view, const KivImageView* focused, std::vector<KeyStop>& stops,
+                     std::optional<size_t>& anchor) {
+  if (view.isHidden()) return;
+  if (&view == focused) anchor = stops.size();
+  if (view.canBecomeKeyView() && view.isEnabled())
+    for (int i = 0; i < view.keyStopCount(); ++i) stops.push_back({&view, i});
+  for (KivImageView* sub : view.keyViewOrder())
+    if (sub) collectKeyStops(*sub, focused, stops, anchor);
+}
+
+}  // namespace
+
+bool moveKeyFocus(QWidget* window, bool next) {
+  auto* windowWidget = dynamic_cast<WindowWidget*>(window);
+  if (!windowWidget || !windowWidget->contentWidget || !windowWidget->contentView) return false;
+  KivImageView* focused = viewOfWidget(QApplication::focusWidget());
+  std::vector<KeyStop> stops;
+  std::optional<size_t> anchor;
+  collectKeyStops(*windowWidget->contentView, focused, stops, anchor);
+  if (stops.empty()) return false;
+  const auto count = stops.size();
+  size_t target = next ? 0 : count - 1;
+  auto at = std::find_if(stops.begin(), stops.end(), [focused](const KeyStop& s) {
+    return s.view == focused && s.stop == focused->keyStop();
+  });
+  if (at != stops.end()) {
+    const auto index = static_cast<size_t>(at - stops.begin());
+    target = next ? (index + 1) % count : (index + count - 1) % count;
+  } else if (anchor) {
+    // From a view that is no stop (a page holding the focus): the next stop after it.
+    target = next ? *anchor % count : (*anchor + count - 1) % count;
+  }
+  const KeyStop& to = stops[target];
+  if (to.view == focused) {
+    ViewWidget::setFocusVisible(true);
+    to.view->setKeyFocusState(true, true);
+    to.view->setKeyStop(to.stop);
+    return true;
+  }
+  if (to.view->keyStop() != to.stop) to.view->setKeyStop(to.stop);
+  if (QWidget* widget = widgetOf(*to.view))
+    widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void ViewWidget::dispose(QWidget* widget) {
@@ -243,11 +345,33 @@ Point QtViewHost::convertToWindow(const Point& inView) const {
 }
 
 void QtViewHost::setAcceptsKeyboardFocus(bool accepts) {
-  if (widget_) widget_->setFocusPolicy(accepts ? Qt::StrongFocus : Qt::NoFocus);
+  acceptsFocus_ = accepts;
+  keyViewChanged();
+}
+
+// Views that take the focus themselves get it from clicks too; key views from the
+// keyboard only, while enabled (screen readers read the policy as "focusable").
+void QtViewHost::keyViewChanged() {
+  if (!widget_ || !widget_->view()) return;
+  const KivImageView& view = *widget_->view();
+  if (acceptsFocus_)
+    widget_->setFocusPolicy(Qt::StrongFocus);
+  else if (view.canBecomeKeyView() && view.isEnabled())
+    widget_->setFocusPolicy(Qt::TabFocus);
+  else
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+bool QtViewHost::makeKeyFocus() {
+  if (!widget_) return false;
+  if (ViewWidget::deliveringKey()) ViewWidget::setFocusVisible(true);
+  widget_->setFocus(ViewWidget::deliveringKey() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+  return true;
 }
 
 bool QtViewHost::makeFirstResponder() {
   if (!widget_) return false;
+  acceptsFocus_ = true;
   widget_->setFocusPolicy(Qt::StrongFocus);
   widget_->setFocus(Qt::OtherFocusReason);
   return true;

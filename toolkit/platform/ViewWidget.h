@@ -30,6 +30,12 @@ class ViewWidget : public QWidget {
   // Deletes a widget (a view's or a window's) now, or after the event when a handler
   // runs, since the handler may be one of the widget's own.
   static void dispose(QWidget* widget);
+  // Whether the focus ring shows: on once Tab, Shift+Tab or a key's shortcut moved the
+  // focus, off at the next press of a mouse button, program-wide.
+  static bool focusVisible() { return focusVisible_; }
+  static void setFocusVisible(bool visible);
+  // Whether a key event is being delivered now (a focus moved by it is the keyboard's).
+  static bool deliveringKey() { return keyDepth_ > 0; }
   // Marks a handler that reaches views by another road (a line edit's Return).
   struct Dispatch {
     Dispatch() { ++dispatchDepth_; }
@@ -49,6 +55,8 @@ class ViewWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   MouseEvent toMouseEvent(QPointF local, const QMouseEvent* event) const;
@@ -64,7 +72,15 @@ class ViewWidget : public QWidget {
   KivImageView* view_;
   bool pointerInside_ = false;
   static inline int dispatchDepth_ = 0;
+  static inline int keyDepth_ = 0;
+  static inline bool focusVisible_ = false;
 };
+
+// Moves the focus to the next (or previous) key view of the window, in the order of its
+// content view's keyViewOrder; false when the window has none.
+bool moveKeyFocus(QWidget* window, bool next);
+// The view whose widget is or holds `widget` (a text field's line edit), within its window.
+KivImageView* viewOfWidget(QWidget* widget);
 
 // The host of an ordinary view: one ViewWidget.
 class QtViewHost : public ViewHost {
@@ -81,6 +97,8 @@ class QtViewHost : public ViewHost {
   Point convertToWindow(const Point& inView) const override;
   void setAcceptsKeyboardFocus(bool accepts) override;
   bool makeFirstResponder() override;
+  bool makeKeyFocus() override;
+  void keyViewChanged() override;
   void resignFirstResponder() override;
   void accessibilityChanged() override;
 
@@ -91,6 +109,7 @@ class QtViewHost : public ViewHost {
  private:
   QPointer<ViewWidget> widget_;
   Rect frame_;
+  bool acceptsFocus_ = false;
   bool hidden_ = false;
   // What screen readers were last told; none while accessibility is off.
   std::optional<AccessibleSnapshot> announced_;

@@ -48,14 +48,21 @@ class WindowWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Keys that reach the window itself (nothing in it has the focus) go to its content
+  // view; Tab moves to its first key view.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  void forwardKey(QKeyEvent* event);
   // A pop-up's event outside its bounds, passed to the pop-up under the pointer; false
   // when there is none.
   bool forwardToPopupUnderPointer(QMouseEvent* event);
   void closeAllPopups(QMouseEvent* press);
   void startDrag();
 
+  bool forwardingKey_ = false;
   bool pressed_ = false;
   bool dragging_ = false;
   QPoint grabOffset_;

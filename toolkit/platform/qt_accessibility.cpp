@@ -471,6 +471,12 @@ void announceAccessibilityChanges(ViewWidget* widget, const AccessibleSnapshot& 
   }
 }
 
+void announceFocus(QWidget* widget) {
+  if (!recorder()) return;
+  QAccessibleEvent event(widget, QAccessible::Focus);
+  recorder()(event);
+}
+
 bool accessibilityListening() {
   return recorder() || QAccessible::isActive();
 }

@@ -44,6 +44,10 @@ AccessibleSnapshot accessibleSnapshot(const KivImageView& view);
 void announceAccessibilityChanges(ViewWidget* widget, const AccessibleSnapshot& before,
                                   const AccessibleSnapshot& after);
 
+// Tells a test's recorder that the widget took the focus; with a screen reader listening
+// Qt announces it itself.
+void announceFocus(QWidget* widget);
+
 // Whether anyone listens to announcements: a screen reader (Qt's accessibility is active)
 // or a recorder installed by a test.
 bool accessibilityListening();
