@@ -198,6 +198,9 @@ void UpdaterView::buildDialog(int32_t number) {
     }
   }
   m_nDialog = number;
+  // The focus starts on the dialog's first button, as it would after Tab.
+  for (KivButton* button : {m_BnOK.get(), m_BnCancel.get(), m_BnClose.get()})
+    if (button && button->takeKeyFocus()) break;
   // Screen readers read the dialog's wording as the description of the window's view.
   setAccessibleDescription(accessibleValue());
   if (m_pWindow) m_pWindow->setAccessibleDescription(accessibleValue());
@@ -235,6 +238,11 @@ void UpdaterView::OnCmd(int32_t id) {
   } else if (isCancelId(id)) {
     clickCancel();
   }
+}
+
+void UpdaterView::keyDown(const KeyEvent& event) {
+  if (!event.is(keys::kEscape)) return passEvent();
+  if (m_BnCancel || m_BnClose) clickCancel();
 }
 
 void UpdaterView::clickOK() {

@@ -50,6 +50,8 @@ class UpdaterView : public KivImageView, public UpdateFrontEnd {
   void OnCmd(int32_t id) override;
   // Over the view the window can be dragged by its background.
   void mouseMoved(const MouseEvent& event) override;
+  // Esc does what the dialog's Cancel or Close does; the transfer (dialog 10) has none.
+  void keyDown(const KeyEvent& event) override;
 
   // The window's accessible name, and the dialog's wording as its value.
   std::string accessibleName() const override { return "VELTUpdate"; }

@@ -36,6 +36,36 @@ int leadingNumber(const std::string& text) {
 
 }  // namespace
 
+void KeyCaptureField::setCapturing(std::function<void(uint16_t)> onKey,
+                                   std::function<void()> onReleased) {
+  onKey_ = std::move(onKey);
+  onReleased_ = std::move(onReleased);
+}
+
+AccessibleRole KeyCaptureField::accessibleRole() const {
+  return onKey_ ? AccessibleRole::EditableText : KivStatic::accessibleRole();
+}
+
+void KeyCaptureField::keyDown(const KeyEvent& event) {
+  if (!onKey_) return passEvent();
+  taken_ = event.keyCode;
+  onKey_(event.keyCode);
+}
+
+void KeyCaptureField::keyUp(const KeyEvent& event) {
+  if (!onKey_) return passEvent();
+  if (event.isRepeat || taken_ != event.keyCode) return;
+  taken_.reset();
+  if (onReleased_) onReleased_();
+}
+
+// A modifier's own event: its flag tells its press from its release.
+void KeyCaptureField::flagsChanged(const KeyEvent& event) {
+  if (!onKey_) return passEvent();
+  if ((event.modifierFlags & modifierFlagOfKey(event.keyCode)) != 0) return keyDown(event);
+  keyUp(event);
+}
+
 const std::vector<PopView*>& PopView::runningDialogs() {
   return running();
 }
@@ -99,6 +129,9 @@ void PopView::buildControls(const DialogLayout& layout) {
       m_StaticString.initView(this, kAssignKeyNameId, kAssignKeyName.insetBy(8, 4));
       m_StaticString.setFont(systemFont(10));
       m_StaticString.setAccessibleName("Key");
+      m_StaticString.setAccessibleDescription(kAssignKeyFieldDescription);
+      m_StaticString.setCapturing([this](uint16_t code) { captureKey(code); },
+                                  [this] { m_BnOK.takeKeyFocus(); });
       addSubview(&m_StaticString);
       break;
     case kAnalysisRunDialog:
@@ -143,10 +176,7 @@ int PopView::runModal() {
   running().push_back(this);
   m_Window->setModal(true);
   m_Window->makeKeyAndOrderFront();
-  if (m_nPopType == kRenameDialog)
-    m_EditRename.becomeFirstResponder();
-  else
-    becomeFirstResponder();
+  focusFirstControl();
   runModalLoop();
   std::erase(running(), this);
   m_running = false;
@@ -223,11 +253,17 @@ void PopView::captureKey(uint16_t code) {
   logf("key:%x", code);
 }
 
-void PopView::keyDown(const KeyEvent& event) {
-  captureKey(event.keyCode);
+void PopView::focusFirstControl() {
+  if (m_nPopType == kRenameDialog && m_EditRename.becomeFirstResponder()) return;
+  if (m_nPopType == kAssignKeyDialog && m_StaticString.takeKeyFocus()) return;
+  for (KivButton* button : {&m_BnOK, &m_BnCancel, &m_BnClose})
+    if (button->takeKeyFocus()) return;
+  becomeFirstResponder();
 }
 
-void PopView::flagsChanged(const KeyEvent& event) {
+void PopView::keyDown(const KeyEvent& event) {
+  if (event.is(keys::kEscape)) return clickCancel();
+  if (event.isReturn() || event.is(keys::kSpace) || event.keyCode == keys::kTab) return;
   captureKey(event.keyCode);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,27 @@
 namespace velt {
 
 struct DialogLayout;
+
+// The key capture's field (type 154): while it has the focus it takes every key, Tab,
+// Esc and Return too, and shows the key's name. Once the key taken comes up again the
+// dialog moves the focus on to OK, where Return confirms, Esc cancels and Shift+Tab comes
+// back here for another key. Elsewhere (the countdown of type 141) it is a plain label.
+class KeyCaptureField : public KivStatic {
+ public:
+  void setCapturing(std::function<void(uint16_t)> onKey, std::function<void()> onReleased);
+  bool canBecomeKeyView() const override { return static_cast<bool>(onKey_); }
+  bool acceptsFirstResponder() const override { return static_cast<bool>(onKey_); }
+  bool takesEveryKey() const override { return static_cast<bool>(onKey_); }
+  AccessibleRole accessibleRole() const override;
+  void keyDown(const KeyEvent& event) override;
+  void keyUp(const KeyEvent& event) override;
+  void flagsChanged(const KeyEvent& event) override;
+
+ private:
+  std::function<void(uint16_t)> onKey_;
+  std::function<void()> onReleased_;
+  std::optional<uint16_t> taken_;
+};
 
 // The application's modal dialog. The type chosen at creation selects its pictures,
 // buttons and behaviour: 125 rename, 130 left-click warning, 133 delete macro, 137, 141
@@ -47,8 +69,10 @@ class PopView : public KivImageView {
   void clickCancel();
 
   void OnCmd(int32_t id) override;
+  // Esc cancels, from any control of the dialog. In the key capture, a key other than
+  // Esc, Return or Space pressed while a button has the focus is taken too (the last
+  // key wins); modifiers alone are taken only in the field.
   void keyDown(const KeyEvent& event) override;
-  void flagsChanged(const KeyEvent& event) override;
   bool acceptsFirstResponder() const override { return true; }
   // One countdown step of the running analysis (141), on the UI thread; none once the
   // dialog is answered.
@@ -61,6 +85,7 @@ class PopView : public KivImageView {
   KivWindow* window() const { return m_Window.get(); }
   KivButton& okButton() { return m_BnOK; }
   KivStatic& textStatic() { return m_StaticString; }
+  KeyCaptureField& captureField() { return m_StaticString; }
   KivStatic& imageStatic() { return m_StaticImage; }
   bool countdownRunning() const { return m_countdown.running(); }
 
@@ -71,6 +96,9 @@ class PopView : public KivImageView {
   void buildControls(const DialogLayout& layout);
   Rect windowFrame() const;
   void captureKey(uint16_t code);
+  // Where the focus starts: the field of the rename or the key capture, else the first
+  // enabled button.
+  void focusFirstControl();
   // Does the type's confirm action; the code the run then ends with.
   int confirm();
   // Runs the next dialog of the analysis; true when it was confirmed.
@@ -81,7 +109,7 @@ class PopView : public KivImageView {
   KivButton m_BnOK;
   KivButton m_BnCancel;
   KivButton m_BnClose;
-  KivStatic m_StaticString;
+  KeyCaptureField m_StaticString;
   KivStatic m_StaticImage;
   KivEdit m_EditRename;
   KivComboxButton* m_CbnButton = nullptr;

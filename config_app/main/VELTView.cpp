@@ -260,6 +260,44 @@ void VELTView::mouseMoved(const MouseEvent& event) {
     m_MainWindow->setMovableByWindowBackground(inBand);
 }
 
+std::vector<KivImageView*> VELTView::keyViewOrder() const {
+  std::vector<KivImageView*> order(pageTabs_.begin(), pageTabs_.end());
+  for (int i = 0; i < kProfiles; ++i) {
+    order.push_back(profileTabs_[static_cast<size_t>(i)]);
+    order.push_back(profileMenus_[static_cast<size_t>(i)]);
+  }
+  order.insert(order.end(), pages_.begin(), pages_.end());
+  // The order hands out the views for the focus to move to.
+  auto& self = const_cast<VELTView&>(*this);
+  order.insert(order.end(), {&self.m_BnResettoDefault, &self.m_CbnLanguage, &self.m_BnOK,
+                             &self.m_BnApply, &self.m_BnCancel});
+  return order;
+}
+
+void VELTView::keyDown(const KeyEvent& event) {
+  int shown = 0;
+  for (int i = 0; i < kProfiles; ++i)
+    if (!page(i).isHidden()) shown = i;
+  if (event.is(keys::kTab, kModifierControl) ||
+      event.is(keys::kTab, kModifierControl | kModifierShift)) {
+    const int step = (event.modifierFlags & kModifierShift) ? kProfiles - 1 : 1;
+    const int to = (shown + step) % kProfiles;
+    showPage(to);
+    pageTab(to).takeKeyFocus();
+    return;
+  }
+  constexpr std::array<uint16_t, kProfiles> kProfileKeys = {
+      keys::kDigit1, keys::kDigit2, keys::kDigit3, keys::kDigit4, keys::kDigit5};
+  for (int i = 0; i < kProfiles; ++i) {
+    if (!event.is(kProfileKeys[static_cast<size_t>(i)], kModifierOption)) continue;
+    if (!profileTab(i).isEnabled()) return;
+    clickProfile(i);
+    profileTab(i).takeKeyFocus();
+    return;
+  }
+  passEvent();
+}
+
 void VELTView::alert(const std::string& message) {
   uiServices().alert("VELTPLUS", message);
 }

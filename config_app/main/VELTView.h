@@ -66,6 +66,12 @@ class VELTView : public KivImageView {
   void subMsg(int32_t id, int32_t value) override;
   void mouseDown(const MouseEvent& event) override;
   void mouseMoved(const MouseEvent& event) override;
+  // Ctrl+Tab and Ctrl+Shift+Tab show the next and previous page, Alt+1 to Alt+5 switch
+  // to profile 1 to 5 (an enabled one); the focus goes to the tab.
+  void keyDown(const KeyEvent& event) override;
+  // Tab's reading order: the page tabs, each profile tab with its menu, the page shown,
+  // then the bottom row from left to right.
+  std::vector<KivImageView*> keyViewOrder() const override;
 
   void getUIData();
   void setUIData();
@@ -169,7 +175,6 @@ class VELTView : public KivImageView {
   // A mouse may have arrived (or a transfer failed): the next chance opens it.
   bool m_lookForMouse = false;
   std::string m_mouseStatus = "VELTPLUS";
-  std::function<void(const std::string&)> m_onMouseStatus;
   std::unique_ptr<FocusSource> m_focusSource;
   ApplicationRules m_applicationRules;
   // The rules file as last read or written (its time and size), to see it change.

@@ -298,6 +298,44 @@ void KivMacroCtrl::rightMouseDown(const MouseEvent& event) {
   m_menu->popMenu(event.screenLocation, KivMenu::kTopLeft);
 }
 
+void KivMacroCtrl::keyDown(const KeyEvent& event) {
+  // Where the menu window has no keyboard of its own (Wayland) its opener drives it.
+  if (m_menu && m_menu->isOpen()) {
+    if (!m_menu->handleKey(event)) passEvent();
+    return;
+  }
+  if (m_bRecord || !m_pCurMacro) return passEvent();
+  const auto& rows = m_pCurMacro->eventItems();
+  int32_t at = -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].selected() && at < 0) at = static_cast<int32_t>(i);
+  const auto count = static_cast<int32_t>(rows.size());
+  constexpr uint16_t kF10 = 109;
+  if (event.is(keys::kUp) || event.is(keys::kDown)) {
+    const int32_t to =
+        event.keyCode == keys::kUp ? std::max(at - 1, 0) : std::min(at + 1, count - 1);
+    if (to < 0 || to == at) return;
+    const ItemRect& r = rows[static_cast<size_t>(to)].rect();
+    m_pCurMacro->OnLBtDown({r.x + r.width / 2, r.y + r.height / 2});
+    accessibilityChanged();
+    setNeedsDisplay();
+  } else if (event.is(keys::kForwardDelete) || event.is(keys::kBackspace)) {
+    if (at < 0) return;
+    deleteSelItem();
+    accessibilityChanged();
+    setNeedsDisplay();
+  } else if (event.is(kF10, kModifierShift) && m_menu) {
+    Point corner{4, bounds().height - 4};
+    if (at >= 0)
+      corner = {rows[static_cast<size_t>(at)].rect().x + 20,
+                rows[static_cast<size_t>(at)].rect().y};
+    m_menu->popMenu(convertToScreen(corner), KivMenu::kTopLeft);
+    m_menu->highlightItem(-1);
+  } else {
+    passEvent();
+  }
+}
+
 std::string KivMacroCtrl::accessibleValue() const {
   if (!m_pCurMacro) return {};
   for (const EventItem& row : m_pCurMacro->eventItems())

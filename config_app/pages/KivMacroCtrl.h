@@ -92,6 +92,11 @@ class KivMacroCtrl : public KivImageView, public MacroView {
   void mouseDown(const MouseEvent& event) override;
   void mouseUp(const MouseEvent& event) override;
   void rightMouseDown(const MouseEvent& event) override;
+  // Up and Down select the row above or below, Delete (or Backspace) removes the selected
+  // row as the menu's Delete does, Shift+F10 opens the menu at the selected row. While
+  // recording every key goes on to the page, which records it.
+  bool canBecomeKeyView() const override { return true; }
+  void keyDown(const KeyEvent& event) override;
   bool acceptsFirstResponder() const override { return true; }
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::List; }

@@ -56,6 +56,8 @@ void MacroSettingView::initCtrls() {
   for (const auto& [button, layout] : buttons) {
     placeWithPictures(*this, *button, layout, GetImage);
   }
+  m_BnStopRecord.setAccessibleDescription(kStopRecordingText);
+  m_BnStartRecord.setAccessibleDescription(kStopRecordingText);
   placeWithPictures(*this, m_CheckRecordDelay, kRecordDelaysBox, GetImage);
   placeWithPictures(*this, m_CheckHoldRecord, kRecordPressesBox, GetImage);
   m_BnStopRecord.setHidden(true);
@@ -114,6 +116,7 @@ void MacroSettingView::OnCmd(int32_t id) {
       m_CheckHoldRecord.enable(false);
       break;
     case kStopRecord:
+      recordHeldEscapes();
       stopRecord();
       break;
     default:
@@ -176,6 +179,8 @@ void MacroSettingView::recordStart() {
   takeKeyboard();  // before the clock starts: it may say so in an alert
   m_nLastRecordTime = tickCount();
   m_nHeldKey = -1;
+  m_heldEscapes.clear();
+  m_nEscapePresses = 0;
   becomeFirstResponder();
 }
 
@@ -208,28 +213,60 @@ void MacroSettingView::pageHidden() {
 }
 
 void MacroSettingView::keyDown(const KeyEvent& event) {
+  // Delete asks to delete the selected macro, as the Delete button does.
+  if (!isRecording()) {
+    if (event.is(keys::kForwardDelete) || event.is(keys::kBackspace)) return deleteMacro();
+    return passEvent();
+  }
   // A held key repeats: only its first press counts.
   if (event.isRepeat || event.keyCode == m_nHeldKey) return;
   m_nHeldKey = event.keyCode;
-  keyMessage(event.keyCode, 0);
+  recordKey(event.keyCode, 0);
 }
 
 void MacroSettingView::keyUp(const KeyEvent& event) {
+  if (!isRecording()) return passEvent();
   if (event.isRepeat) return;
   m_nHeldKey = -1;
-  keyMessage(event.keyCode, 1);
+  recordKey(event.keyCode, 1);
 }
 
 // A modifier's own event carries its flag while the key is down.
 void MacroSettingView::flagsChanged(const KeyEvent& event) {
+  if (!isRecording()) return passEvent();
   if (event.isRepeat) return;
   bool down = (event.modifierFlags & modifierFlagOfKey(event.keyCode)) != 0;
-  keyMessage(event.keyCode, down ? 0 : 1);
+  recordKey(event.keyCode, down ? 0 : 1);
+}
+
+void MacroSettingView::recordKey(int32_t code, int32_t state) {
+  if (!isRecording()) return;
+  if (code != keys::kEscape) {
+    recordHeldEscapes();
+    return keyMessage(code, state);
+  }
+  if (state == 0 && ++m_nEscapePresses == kStopRecordingEscapes) {
+    m_heldEscapes.clear();
+    m_nEscapePresses = 0;
+    OnCmd(kStopRecord);
+    m_BnStartRecord.takeKeyFocus();
+    return;
+  }
+  m_heldEscapes.emplace_back(state, tickCount());
+}
+
+void MacroSettingView::recordHeldEscapes() {
+  const auto held = std::exchange(m_heldEscapes, {});
+  m_nEscapePresses = 0;
+  for (const auto& [state, tick] : held) recordAt(keys::kEscape, state, tick);
 }
 
 void MacroSettingView::keyMessage(int32_t code, int32_t state) {
+  recordAt(code, state, tickCount());
+}
+
+void MacroSettingView::recordAt(int32_t code, int32_t state, int32_t now) {
   if (!isRecording()) return;
-  int32_t now = tickCount();
   int32_t delay = static_cast<int32_t>(static_cast<int64_t>(now - m_nLastRecordTime) * 1000 / 60);
   m_nLastRecordTime = now;
   if (!m_CheckRecordDelay.isCheck()) delay = 0;

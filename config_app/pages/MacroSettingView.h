@@ -18,6 +18,13 @@ namespace velt {
 
 class MacroData;
 
+// How a recording is stopped from the keyboard, which it otherwise takes whole: what the
+// Stop button and the page tell screen readers.
+inline constexpr int kStopRecordingEscapes = 3;
+inline constexpr const char* kStopRecordingText =
+    "Recording takes every key. Press Esc three times in a row to stop; those three are "
+    "not recorded.";
+
 // What the first recording says where the desktop keeps its shortcuts.
 inline constexpr const char* kShortcutsNotKeptText =
     "This desktop does not let VELTPLUS take its system shortcuts: keys such as Super or "
@@ -50,6 +57,8 @@ class MacroSettingView : public KivImageView {
   void keyUp(const KeyEvent& event) override;
   void flagsChanged(const KeyEvent& event) override;
   bool acceptsFirstResponder() const override { return true; }
+  // While recording, Tab and Shift+Tab are keys of the macro too.
+  bool takesEveryKey() const override { return isRecording(); }
 
   // A recording goes on while the page is hidden, but the keyboard is grabbed only
   // while the page is shown: a hidden program must not keep the desktop's keys. Where
@@ -80,6 +89,11 @@ class MacroSettingView : public KivImageView {
   void selectMacro(int32_t id);
   void stopAtLimit();
   void takeKeyboard();
+  // A recorded key event, Esc held back: three presses of it in a row stop the recording
+  // and are dropped; any other key first records the Esc events held back.
+  void recordKey(int32_t code, int32_t state);
+  void recordHeldEscapes();
+  void recordAt(int32_t code, int32_t state, int32_t tick);
 
   KivListBox m_ListBox;
   KivMacroCtrl m_MacroCtrl;
@@ -93,6 +107,9 @@ class MacroSettingView : public KivImageView {
   int32_t m_nLastRecordTime = 0;
   // The key last pressed and not yet released; -1 after a release.
   int32_t m_nHeldKey = -1;
+  // Esc events held back (state, tick count) and the presses among them.
+  std::vector<std::pair<int32_t, int32_t>> m_heldEscapes;
+  int m_nEscapePresses = 0;
   bool m_bKeyboardGrabbed = false;
   bool m_bShortcutsNoticeGiven = false;
   std::function<void()> m_onMacroDeleted;

@@ -80,7 +80,10 @@ class KeyCapture : public Dialogs {
     dialog->initPopView(&owner, kAssignKeyDialog);
     dialog->setFunButton(&menu);
     whenDialogRuns(kAssignKeyDialog, [=](PopView& d) {
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widgetOf(d);
+      // Where the focus is, or goes once the dialog's window is active: the key field.
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : widgetOf(d)->window()->focusWidget();
+      EXPECT_EQ(target, widgetOf(d.captureField())) << "the key field has the focus";
       keys(target);
       clickDialogButton(d, button);
     });

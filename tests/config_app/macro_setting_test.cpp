@@ -531,5 +531,51 @@ TEST_F(MainViewFixture, ARecordedMacroBoundToAButtonReachesTheMouseAsSaved) {
   EXPECT_EQ(library.macros()[0]->toMacroData(), saved) << "the library file holds it too";
 }
 
+// The recording takes every key, Tab too; Esc three times in a row stops it from the
+// keyboard and is not recorded, while one or two Esc presses followed by another key are
+// recorded in place with their delays. The focus then goes to Start.
+TEST_F(MacroPage, ThreeEscPressesInARowStopTheRecordingAndAreNotRecorded) {
+  constexpr int kEsc = 53, kTab = 48;
+  auto click = [&](Qt::Key key) {
+    press(key);
+    wait(100ms);
+    release(key);
+    wait(100ms);
+  };
+  createMacro("Keys");
+  page().delayBox().check(true);
+  page().OnCmd(106);
+  ASSERT_TRUE(page().takesEveryKey());
+  click(Qt::Key_Escape);
+  click(Qt::Key_Escape);
+  click(Qt::Key_Tab);
+  click(Qt::Key_Escape);
+  click(Qt::Key_Escape);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(page().isRecording()) << "the third Esc in a row stops";
+  EXPECT_FALSE(page().takesEveryKey());
+  EXPECT_FALSE(page().startButton().isHidden());
+  EXPECT_EQ(widgetOf(page())->window()->focusWidget(), widgetOf(page().startButton()));
+  release(Qt::Key_Escape);
+  EXPECT_EQ(rowsOf(current()), (std::vector<Row>{{1, kEsc, 0, 0},
+                                                 {1, kEsc, 1, 100},
+                                                 {1, kEsc, 0, 100},
+                                                 {1, kEsc, 1, 100},
+                                                 {1, kTab, 0, 100},
+                                                 {1, kTab, 1, 100}}));
+}
+
+TEST_F(MacroPage, EscPressesHeldBackAreRecordedWhenStopIsClicked) {
+  constexpr int kEsc = 53;
+  createMacro("Esc");
+  record([&] {
+    press(Qt::Key_Escape);
+    release(Qt::Key_Escape);
+  });
+  EXPECT_EQ(rowsOf(current()), (std::vector<Row>{{1, kEsc, 0, 0}, {1, kEsc, 1, 0}}));
+  EXPECT_NE(std::string(kStopRecordingText).find("three"), std::string::npos);
+  EXPECT_EQ(page().stopButton().accessibleDescription(), kStopRecordingText);
+}
+
 }  // namespace
 }  // namespace velt::test

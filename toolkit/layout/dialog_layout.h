@@ -53,6 +53,10 @@ inline constexpr int32_t kAssignKeyDialog = 154;
 inline constexpr int32_t kAnalysisCountdownId = 145;
 inline constexpr int32_t kAnalysisAnimationId = 146;
 inline constexpr int32_t kAssignKeyNameId = 158;
+// What a screen reader reads for the key capture's field.
+inline constexpr const char* kAssignKeyFieldDescription =
+    "Takes the next key pressed, whichever it is, then moves the focus to OK. Return there "
+    "assigns the key, Esc cancels, Shift+Tab comes back here for another key.";
 // The three frames of the running analysis' animation, whole sheets of this size.
 inline constexpr Size kAnalysisFrameSize = {64, 64};
 inline constexpr std::array<const char*, 3> kAnalysisFrames = {"TQA2-1.bmp", "TQA2-2.bmp",
@@ -79,8 +83,8 @@ inline constexpr std::array<DialogLayout, 8> kDialogLayouts = {{
    "All five profiles go back to their default settings and names, and are written to "
    "the mouse. Recorded macros stay in the macro list. OK resets; Cancel keeps them."},
   {kAssignKeyDialog, "AssignKey", true, 156, 157, 155, "Assign a single key",
-   "Press the key this button should send; every key counts, Esc, Tab, Return and "
-   "modifiers alone too. OK assigns it; Cancel keeps the button as it was."},
+   "Press the key to send: every key counts, Esc, Tab, Return and modifiers too. Then, "
+   "on OK, Return assigns it, Esc cancels, Shift+Tab takes another key."},
 }};
 // clang-format on
 

@@ -24,8 +24,8 @@ void paintPage(QPainter& painter) {
     painter.drawRect(area.adjusted(0, 0, -1, -1));
   }
   paintWrappedText(painter, sheetRect(kMacroRecordNote, h),
-                   "Choose a macro, then start recording and type the keys. Right-click an "
-                   "event to insert mouse buttons or delays.",
+                   "Choose a macro, then start recording and type the keys; Esc three times "
+                   "in a row stops. Right-click an event to insert mouse buttons or delays.",
                    kTextDim, 11);
 }
 
