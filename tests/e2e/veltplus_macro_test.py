@@ -104,7 +104,7 @@ def test(h):
         choose(h, app, window, "Button 4", "Assign record macro", "Combo")
         choose(h, app, window, "Button 5", "Single key assign...")
         dialog = app.window("Assign a single key")
-        h.keys_reach(h.find(dialog, "panel", "Assign a single key"), "the key to assign")
+        h.keys_reach(h.find(dialog, "text", "Key"), "the key to assign")
         xdotool("key", "F5")
         h.click(h.find(dialog, "push button", "OK"))
         h.wait_until(lambda: (h.text_value(button4), h.text_value(button5)) == ("Combo", "F5"),
