@@ -45,7 +45,8 @@ class GraphicsContext {
   // Text whose line box has its bottom-left corner at the point.
   virtual void drawText(const std::string& text, const Point& at, const Font& font,
                         const Color& color) = 0;
-  // Text starting at the rectangle's top-left corner, clipped to it.
+  // Text starting at the rectangle's top-left corner, broken into lines at word
+  // boundaries and clipped to it.
   virtual void drawTextInRect(const std::string& text, const Rect& rect, const Font& font,
                               const Color& color) = 0;
 };

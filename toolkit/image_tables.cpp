@@ -55,6 +55,9 @@ constexpr ImageFamily kConfigImages[] = {
   {154, 154, "AssignKey_Normal.bmp", {}},
   {155, 158, {}, {"AssignKey_Normal.bmp", "AssignKey_Over.bmp", "AssignKey_Down.bmp",
                   "AssignKey_Disable.bmp"}},
+  {160, 160, "Applications_Normal.bmp", {}},
+  {161, 167, {}, {"Applications_Normal.bmp", "Applications_Over.bmp", "Applications_Down.bmp",
+                  "Applications_Disable.bmp"}},
 };
 // clang-format on
 

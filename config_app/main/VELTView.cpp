@@ -20,8 +20,10 @@ namespace {
 
 constexpr int32_t kMainBackgroundId = 0;
 constexpr std::array<int32_t, VELTView::kProfiles> kPageIds = {22, 45, 57, 99, 108};
-constexpr std::array<const char*, 5> kProfileMenuItems = {
-    "Rename", "Save current settings", "Export profile", "Import profile", "Disable/Enable"};
+// The five items every profile menu has, then the applications that switch to it.
+constexpr std::array<const char*, 6> kProfileMenuItems = {
+    "Rename",         "Save current settings", "Export profile",
+    "Import profile", "Disable/Enable",        "Applications..."};
 constexpr std::array<const char*, 11> kLanguages = {"English",  "German",  "Spanish",   "French",
                                                     "Japanese", "Chinese", "Koream",    "Russian",
                                                     "Hindi",    "Arabic",  "Portuguese"};

@@ -134,6 +134,8 @@ class VELTView : public KivImageView {
   void reSelectedProfile();
   void showPage(int index);
   void renameProfile(int index);
+  // The applications dialog of profile `index` (its profile menu's "Applications...").
+  void showApplications(int index);
   void toggleProfileEnable(int index);
   void resetToDefault();
   void followCurrentProfileEnable();

@@ -1,7 +1,9 @@
 // The profile menus, Reset to default, import and export.
 #include <string_view>
 
+#include "config_app/dialogs/ApplicationsView.h"
 #include "config_app/dialogs/PopView.h"
+#include "config_app/focus/installed_applications.h"
 #include "config_app/main/VELTView.h"
 #include "model/MacroData.h"
 #include "model/plist_file.h"
@@ -13,7 +15,7 @@ namespace velt {
 
 namespace {
 
-enum ProfileMenuItem { kRename = 1, kSave, kExport, kImport, kDisableEnable };
+enum ProfileMenuItem { kRename = 1, kSave, kExport, kImport, kDisableEnable, kApplications };
 
 constexpr std::string_view kProfileExtension = ".plist";
 
@@ -52,9 +54,18 @@ void VELTView::subMsg(int32_t id, int32_t value) {
     case kDisableEnable:
       toggleProfileEnable(index);
       break;
+    case kApplications:
+      showApplications(index);
+      break;
     default:
       break;
   }
+}
+
+void VELTView::showApplications(int index) {
+  ApplicationsView dialog;
+  dialog.initApplicationsView(*this, index, installedApplications(xdgDataFolders()));
+  dialog.runModal();
 }
 
 void VELTView::renameProfile(int index) {

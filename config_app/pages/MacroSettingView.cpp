@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "config_app/dialogs/PopView.h"
+#include "config_app/pages/scroll_pictures.h"
 #include "model/MacroData.h"
 #include "model/folders.h"
 #include "model/limits.h"
@@ -29,15 +30,6 @@ enum Command {
   kStartRecord = 106,
   kStopRecord = 107
 };
-
-template <typename List>
-void setScrollPictures(List& list) {
-  list.setScrollImage(
-      GetImage(0, kScrollTrackId, {}), GetImage(0, kScrollThumbId, kScrollThumbPiece),
-      GetImage(1, kScrollThumbId, kScrollThumbPiece), GetImage(0, kScrollLastId, kScrollLastPiece),
-      GetImage(1, kScrollLastId, kScrollLastPiece), GetImage(0, kScrollNextId, kScrollNextPiece),
-      GetImage(1, kScrollNextId, kScrollNextPiece));
-}
 
 }  // namespace
 

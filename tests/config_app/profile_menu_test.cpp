@@ -133,7 +133,7 @@ TEST_F(ProfileMenu, DisablingTheCurrentProfileDisablesItsTabApplyAndOK) {
 
 TEST_F(ProfileMenu, ItemsAndMenusOutsideTheRangeDoNothing) {
   view->subMsg(11, 0);
-  view->subMsg(11, 6);
+  view->subMsg(11, 7);  // after "Applications..."
   view->subMsg(16, 1);
   view->subMsg(17, 3);  // the language list
   EXPECT_TRUE(ui->calls.empty());

@@ -114,7 +114,7 @@ void QtGraphicsContext::drawTextInRect(const std::string& text, const Rect& rect
   painter_.setPen(qt::toQColor(color));
   QRectF r = qt::toQRect(rect, height_);
   painter_.setClipRect(r);
-  painter_.drawText(r, Qt::AlignLeft | Qt::AlignTop, qt::toQString(text));
+  painter_.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qt::toQString(text));
   painter_.restore();
 }
 
