@@ -52,9 +52,9 @@ class ImageManagerTest : public testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(ImageManagerTest, TheTableNamesSixtyTwoSheetsAndNoneIsLoadedYet) {
+TEST_F(ImageManagerTest, TheTableNamesSixtySixSheetsAndNoneIsLoadedYet) {
   ImageManager store(configImageTable(), root());
-  EXPECT_EQ(store.sheetCount(), 62u);
+  EXPECT_EQ(store.sheetCount(), 66u);
   EXPECT_EQ(store.sheetsLoaded(), 0u);
   EXPECT_FALSE(store.imagesLoaded());
 }
@@ -84,7 +84,7 @@ TEST_F(ImageManagerTest, SheetsLoadWhenFirstNeeded) {
   EXPECT_EQ(store.sheetsLoaded(), 3u) << "a state the family lacks loads nothing";
   EXPECT_TRUE(log.lines.size() == 1u && log.lines[0] == "getNSImage is nil 131");
   store.initImages();
-  EXPECT_EQ(store.sheetsLoaded(), 62u);
+  EXPECT_EQ(store.sheetsLoaded(), 66u);
   EXPECT_TRUE(store.imagesLoaded());
 }
 
