@@ -1,6 +1,7 @@
 // Following the focused application: the rules file, the steady-focus wait and the
 // profile switch it makes.
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,9 @@ namespace velt {
 namespace {
 
 constexpr size_t kFocusedWindowsKept = 20;
+// Another program holding the mouse (veltctl, VELTUpdate) usually lets go within a few
+// transfers: the switch looks again this soon rather than at the poll's next beat.
+constexpr std::chrono::milliseconds kBusyRetry{100};
 constexpr const char* kNotifySetting = "notifyFocusSwitches";
 
 // The rules file's time and size, to tell a change on disk; nothing when it is absent.
@@ -73,8 +77,9 @@ void VELTView::setNotifiesFocusSwitches(bool notify) {
 
 void VELTView::focusMoved(const FocusedWindow& window) {
   // VELTPLUS's own windows never switch the mouse, and leave a wait under way alone:
-  // a look at VELTPLUS between two games does not count as leaving the first.
-  if (window.ownWindow) return;
+  // a look at VELTPLUS between two games does not count as leaving the first. Nor does
+  // the moment with no window focused that window managers publish between two.
+  if (window.ownWindow || bestMatchFor(window).empty()) return;
   std::erase(m_focusedWindows, window);
   m_focusedWindows.insert(m_focusedWindows.begin(), window);
   if (m_focusedWindows.size() > kFocusedWindowsKept) m_focusedWindows.pop_back();
@@ -107,7 +112,13 @@ void VELTView::switchForFocus() {
   const uint8_t id = profile(index).profileID();
   if (id != m_nLastProfileID) {
     const SwitchOutcome outcome = m_mouse.switchProfile(id);
-    if (outcome == SwitchOutcome::kBusy) return;
+    if (outcome == SwitchOutcome::kBusy) {
+      m_focusTimer.start(kBusyRetry, [this] {
+        m_focusTimer.stop();
+        switchForFocus();
+      });
+      return;
+    }
     m_focusDue.reset();
     if (outcome == SwitchOutcome::kFailed) return;
     m_nLastProfileID = id;

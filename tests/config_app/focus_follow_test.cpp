@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
+#include <thread>
+
+#include "device/mouse_lock.h"
 
 #include "config_app/focus/focus_rules.h"
 #include "model/folders.h"
@@ -123,6 +127,37 @@ TEST_F(FocusFollow, AFocusThatDoesNotHoldOrIsOurOwnSwitchesNothing) {
   advanceTimers(VELTView::kSteadyFocus);
   EXPECT_EQ(mouseSlot(), 2) << "only the last application that held the focus counts";
   EXPECT_EQ(notifications().size(), 1u);
+}
+
+TEST_F(FocusFollow, NoWindowFocusedBetweenTwoIsNotAnotherApplication) {
+  startFollowing(twoGamesAndOthers());
+  focus->focus(x11Window("gameone", "GameOne", "gameone"));
+  advanceTimers(VELTView::kSteadyFocus);
+  ASSERT_EQ(mouseSlot(), 3);
+  // X11 window managers publish "no window" between two windows, here on the way to
+  // VELTPLUS's own.
+  focus->focus({});
+  focus->focus({"", "VELTPLUS", "VELTPLUS", "VELTPLUS", true});
+  advanceTimers(VELTView::kSteadyFocus * 2);
+  EXPECT_EQ(mouseSlot(), 3) << "the mouse went to the profile for other applications";
+}
+
+TEST_F(FocusFollow, AMouseHeldByAnotherProgramIsSwitchedSoonAfterItIsLetGo) {
+  startFollowing(twoGamesAndOthers());
+  std::promise<void> held, release;
+  std::thread other([&] {
+    MouseLock mouse;
+    held.set_value();
+    release.get_future().wait();
+  });
+  held.get_future().wait();
+  focus->focus(x11Window("gameone", "GameOne", "gameone"));
+  advanceTimers(VELTView::kSteadyFocus);
+  EXPECT_EQ(mouseSlot(), 0) << "switched through another holder";
+  release.set_value();
+  other.join();
+  advanceTimers(std::chrono::milliseconds(100));
+  EXPECT_EQ(mouseSlot(), 3) << "the switch waited for the poll's next beat";
 }
 
 TEST_F(FocusFollow, OtherApplicationsZeroAndADisabledProfileLeaveTheMouseAlone) {
