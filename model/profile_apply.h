@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "base/wording.h"
 #include "device/result_codes.h"
 
 namespace velt {
 
 class Profile;
 
-inline constexpr const char* kMouseNotFoundMessage = "not found velt mouse";
-inline constexpr const char* kSetCurrentProfileErrorMessage = "Set_current_profile_id Error";
-inline constexpr const char* kWriteProfileErrorMessage = "Write_profile Error";
+// The programs show them in the language chosen; veltctl prints them as they are.
+inline constexpr const char* kMouseNotFoundMessage = VELT_TR("Wording", "not found velt mouse");
+inline constexpr const char* kSetCurrentProfileErrorMessage =
+    VELT_TR("Wording", "Set_current_profile_id Error");
+inline constexpr const char* kWriteProfileErrorMessage = VELT_TR("Wording", "Write_profile Error");
 
 // Why an apply failed; callers choose by it, the message is for the user.
 enum class ApplyFailure {

@@ -17,6 +17,10 @@ packages=(
   # as another user
   umockdev libumockdev-dev gir1.2-umockdev-1.0 util-linux
   fonts-dejavu-core xvfb xauth xdotool
+  # the programs in eleven languages: Qt's translation tools and their CMake package, Qt's
+  # own catalogues (file panels, message boxes), and fonts for the scripts DejaVu lacks
+  # (Devanagari and Arabic; Chinese, Japanese and Korean)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-ui-core fonts-wqy-microhei
   # end-to-end tests: an accessibility client, its bus, and screenshots
   python3-pyatspi at-spi2-core dbus dbus-x11 imagemagick
   # the same under headless Wayland compositors: weston, and sway for the protocols

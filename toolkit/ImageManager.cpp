@@ -1,6 +1,7 @@
 #include "toolkit/ImageManager.h"
 
 #include "base/log.h"
+#include "base/wording.h"
 #include "toolkit/drawn_sheets.h"
 
 namespace velt {
@@ -21,9 +22,17 @@ std::shared_ptr<ImageManager::Sheet> ImageManager::addSheet(std::string_view nam
   return it->second;
 }
 
+void ImageManager::Sheet::followWording() {
+  if (wordingGeneration == velt::wordingGeneration() || !folder.empty()) return;
+  byRatio.clear();
+  piecesDrawnAlone.clear();
+  wordingGeneration = velt::wordingGeneration();
+}
+
 const Image& ImageManager::Sheet::at(double ratio) {
   // A file has one set of pixels, whatever the ratio.
   if (!folder.empty()) ratio = 1;
+  followWording();
   auto it = byRatio.find(ratio);
   if (it == byRatio.end())
     it =
@@ -36,6 +45,7 @@ const Image& ImageManager::Sheet::at(double ratio) {
 constexpr int kPiecesDrawnAlone = 6;
 
 Image ImageManager::Sheet::piece(double ratio, const Rect& rect) {
+  followWording();
   if (folder.empty() && !byRatio.count(ratio) && piecesDrawnAlone[ratio] < kPiecesDrawnAlone)
     if (Image alone = drawSheetPiece(name, rect, ratio)) {
       ++piecesDrawnAlone[ratio];

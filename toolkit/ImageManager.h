@@ -69,8 +69,11 @@ class ImageManager {
     bool made() const { return !byRatio.empty(); }
     const std::string name;
     const std::string folder;  // empty for a drawn sheet
+    // Forgets what was drawn in another language.
+    void followWording();
     std::map<double, Image> byRatio;
     std::map<double, int> piecesDrawnAlone;
+    uint64_t wordingGeneration = 0;
   };
   const ImageFamily* familyOf(int32_t id) const;
   std::shared_ptr<Sheet> sheet(std::string_view name) const;

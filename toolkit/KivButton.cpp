@@ -11,7 +11,7 @@ void KivButton::setImages(const Image& normal, const Image& over, const Image& d
   setNeedsDisplay();
 }
 
-void KivButton::setCaption(const std::string& caption) {
+void KivButton::setCaption(const Text& caption) {
   m_strCaption = caption;
   setNeedsDisplay();
   accessibilityChanged();
@@ -39,7 +39,7 @@ Color buttonCaptionColor(bool enabled, bool selected) {
 void KivButton::drawRect(GraphicsContext& gc, const Rect&) {
   if (Image picture = currentImage()) gc.drawImage(picture, bounds(), CompositeMode::SourceIn);
   if (!m_strCaption.empty())
-    gc.drawText(m_strCaption, kButtonCaptionOrigin, systemFont(9),
+    gc.drawText(m_strCaption.shown(), kButtonCaptionOrigin, systemFont(9),
                 buttonCaptionColor(m_bEnable, m_bSelected));
 }
 
@@ -99,7 +99,7 @@ void KivButton::keyFocusChanged(bool focused) {
 }
 
 std::string KivButton::accessibleName() const {
-  return m_strAccessibleName.empty() ? m_strCaption : m_strAccessibleName;
+  return (m_strAccessibleName.empty() ? m_strCaption : m_strAccessibleName).shown();
 }
 
 }  // namespace velt

@@ -13,8 +13,9 @@ class KivButton : public KivImageView {
   enum MouseState { kNormal = 0, kOver = 1, kPressed = 2 };
 
   void setImages(const Image& normal, const Image& over, const Image& down, const Image& disable);
-  void setCaption(const std::string& caption);
-  const std::string& caption() const { return m_strCaption; }
+  void setCaption(const Text& caption);
+  // The caption as shown now.
+  std::string caption() const { return m_strCaption.shown(); }
   void setSelected(bool flag);
   bool selected() const { return m_bSelected; }
   void setEnable(bool flag) { enable(flag); }
@@ -51,7 +52,7 @@ class KivButton : public KivImageView {
   Image m_pImageSelected;
   Image m_pImageDisable;
   bool m_bSelected = false;
-  std::string m_strCaption;
+  Text m_strCaption;
   int32_t m_MouseState = kNormal;
   // Space or Return went down on this button and have not come up yet.
   bool m_bKeyDown = false;

@@ -21,11 +21,11 @@ KivMenu& KivComboxButton::ensureMenu(int32_t width) {
   return *m_menu;
 }
 
-void KivComboxButton::insertItem(int32_t id, const std::string& caption) {
+void KivComboxButton::insertItem(int32_t id, const Text& caption) {
   ensureMenu(static_cast<int32_t>(bounds().width)).addMenuItem(id, caption, false, true, false);
 }
 
-void KivComboxButton::insertSubItem(int32_t id, int32_t parentID, const std::string& caption) {
+void KivComboxButton::insertSubItem(int32_t id, int32_t parentID, const Text& caption) {
   if (!m_menu) return;
   m_menu->addSubMenuItem(id, parentID, caption, false, true);
   m_menu->setMenuItemEnable(parentID, true);
@@ -41,14 +41,14 @@ void KivComboxButton::setCurItemID(int32_t id) {
 std::optional<std::string> KivComboxButton::getMenuItemString(int32_t id) const {
   MenuItem* item = m_menu ? m_menu->getMenuItem(id) : nullptr;
   if (!item) return std::nullopt;
-  return item->m_strCaption;
+  return item->m_strCaption.shown();
 }
 
 bool KivComboxButton::isExistItem(int32_t id) const {
   return m_menu && m_menu->getMenuItem(id) != nullptr;
 }
 
-void KivComboxButton::setButtonFunction(const std::string& caption, int32_t bnID, int32_t bnValue) {
+void KivComboxButton::setButtonFunction(const Text& caption, int32_t bnID, int32_t bnValue) {
   m_nSelItemID = bnID;
   m_nButtonValue = bnValue;
   setCaption(caption);
@@ -108,7 +108,7 @@ void KivComboxButton::subMsg(int32_t, int32_t value) {
   MenuItem* item = m_menu ? m_menu->getMenuItem(value) : nullptr;
   if (!item) return;
   // The page may change the menu while handling the report.
-  const std::string caption = item->m_strCaption;
+  const Text caption = item->m_strCaption;
   if (!sendMsg(m_nID, value)) return;
   if (!m_bDone) {
     m_bDone = true;
@@ -121,7 +121,7 @@ void KivComboxButton::subMsg(int32_t, int32_t value) {
 void KivComboxButton::drawRect(GraphicsContext& gc, const Rect&) {
   if (Image picture = currentImage()) gc.drawImage(picture, bounds(), CompositeMode::SourceIn);
   if (!m_strCaption.empty() && m_bShowWindowCaption)
-    gc.drawText(m_strCaption, kCaptionOrigin, m_pFont, m_textColor);
+    gc.drawText(m_strCaption.shown(), kCaptionOrigin, m_pFont, m_textColor);
 }
 
 // Under the button, or standing on its top edge.

@@ -19,14 +19,14 @@ class KivComboxButton : public KivButton {
   KivComboxButton();
   ~KivComboxButton() override;
 
-  void insertItem(int32_t id, const std::string& caption);
-  void insertSubItem(int32_t id, int32_t parentID, const std::string& caption);
+  void insertItem(int32_t id, const Text& caption);
+  void insertSubItem(int32_t id, int32_t parentID, const Text& caption);
   // Shows the item's caption; an ID that is not in the menu changes nothing.
   void setCurItemID(int32_t id);
   int32_t getCurItemID() const { return m_nSelItemID; }
   std::optional<std::string> getMenuItemString(int32_t id) const;
   bool isExistItem(int32_t id) const;
-  void setButtonFunction(const std::string& caption, int32_t bnID, int32_t bnValue);
+  void setButtonFunction(const Text& caption, int32_t bnID, int32_t bnValue);
   int32_t getButtonFunction() const { return m_nButtonValue; }
   // The menu's own ID (0) empties the menu and the caption; a submenu's ID empties that
   // submenu and disables its item.
@@ -55,7 +55,7 @@ class KivComboxButton : public KivButton {
   void keyDown(const KeyEvent& event) override;
 
   AccessibleRole accessibleRole() const override { return AccessibleRole::ComboBox; }
-  std::string accessibleValue() const override { return m_strCaption; }
+  std::string accessibleValue() const override { return m_strCaption.shown(); }
 
  private:
   KivMenu& ensureMenu(int32_t width);

@@ -197,12 +197,12 @@ Point KivImageView::convertToWindow(const Point& inView) const {
   return host_ ? host_->convertToWindow(inView) : inView;
 }
 
-void KivImageView::setAccessibleName(const std::string& name) {
+void KivImageView::setAccessibleName(const Text& name) {
   m_strAccessibleName = name;
   accessibilityChanged();
 }
 
-void KivImageView::setAccessibleDescription(const std::string& description) {
+void KivImageView::setAccessibleDescription(const Text& description) {
   m_strAccessibleDescription = description;
   accessibilityChanged();
 }

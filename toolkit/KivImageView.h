@@ -9,6 +9,7 @@
 
 #include "toolkit/GraphicsContext.h"
 #include "toolkit/Image.h"
+#include "toolkit/Text.h"
 #include "toolkit/ViewHost.h"
 #include "toolkit/events.h"
 #include "toolkit/geometry.h"
@@ -52,6 +53,7 @@ struct AccessibleRow {
   bool enabled = true;
   bool hasPopup = false;                                // opens a submenu
   std::optional<AccessibleRange> range = std::nullopt;  // a thumb's value
+  std::string description = {};                         // read after the name
 };
 
 // Tells later whether a view still exists. A control takes one before a call that may
@@ -171,7 +173,7 @@ class KivImageView {
   // Accessibility: role, name and value as a screen reader reads them. The name is the
   // one the page gives, else the control's own (a caption).
   virtual AccessibleRole accessibleRole() const { return AccessibleRole::Pane; }
-  virtual std::string accessibleName() const { return m_strAccessibleName; }
+  virtual std::string accessibleName() const { return m_strAccessibleName.shown(); }
   virtual std::string accessibleValue() const { return {}; }
   // Set for value controls (sliders, scroll and progress bars): the value as a number.
   virtual std::optional<AccessibleRange> accessibleRange() const { return std::nullopt; }
@@ -181,10 +183,11 @@ class KivImageView {
   virtual bool accessibleSelected() const { return false; }
   // Rows the control draws itself, in display order; none for most controls.
   virtual std::vector<AccessibleRow> accessibleRows() const { return {}; }
-  void setAccessibleName(const std::string& name);
+  // The program's wording (Text::wording) is read in the language chosen when it is read.
+  void setAccessibleName(const Text& name);
   // The longer wording read after the name (a dialog's full text).
-  const std::string& accessibleDescription() const { return m_strAccessibleDescription; }
-  void setAccessibleDescription(const std::string& description);
+  std::string accessibleDescription() const { return m_strAccessibleDescription.shown(); }
+  void setAccessibleDescription(const Text& description);
   // A control calls this when its name, value, range or check or selected state changed;
   // the platform announces what changed.
   void accessibilityChanged();
@@ -207,8 +210,8 @@ class KivImageView {
   KivImageView* m_pParent = nullptr;
   int32_t m_nID = 0;
   bool m_bEnable = true;
-  std::string m_strAccessibleName;
-  std::string m_strAccessibleDescription;
+  Text m_strAccessibleName;
+  Text m_strAccessibleDescription;
 
  private:
   std::unique_ptr<ViewHost> host_;

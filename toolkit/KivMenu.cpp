@@ -41,15 +41,15 @@ void KivMenu::initMenu(KivImageView* parent, int32_t id, int32_t width) {
   g_menuWindows.push_back(m_Window.get());
 }
 
-void KivMenu::addMenuItem(int32_t id, const std::string& caption, bool selected, bool enable,
+void KivMenu::addMenuItem(int32_t id, const Text& caption, bool selected, bool enable,
                           bool existChild) {
   for (const MenuItem& item : m_MenuItems)
     if (item.m_uID == id) return;
-  m_MenuItems.push_back({id, {}, caption, selected, enable, existChild});
+  m_MenuItems.push_back({id, {}, caption, selected, enable, existChild, {}});
   resetItemsRect();
 }
 
-void KivMenu::addSubMenuItem(int32_t id, int32_t parenID, const std::string& caption, bool seleted,
+void KivMenu::addSubMenuItem(int32_t id, int32_t parenID, const Text& caption, bool seleted,
                              bool enable) {
   for (MenuItem& item : m_MenuItems) {
     if (item.m_uID != parenID) continue;
@@ -106,6 +106,10 @@ void KivMenu::setMenuItemEnable(int32_t id, bool enable) {
 void KivMenu::setMenuItemSelected(int32_t id, bool selected) {
   for (MenuItem& item : m_MenuItems)
     if (item.m_uID == id) item.m_bSelected = selected;
+}
+
+void KivMenu::setMenuItemDescription(int32_t id, const Text& description) {
+  if (MenuItem* item = getMenuItem(id)) item->m_strDescription = description;
 }
 
 void KivMenu::setMenuRect(const Rect& rect) {
@@ -382,22 +386,23 @@ void KivMenu::drawRect(GraphicsContext& gc, const Rect&) {
       gc.strokeLine(c, a, m_lineColor);
     }
     bool lit = static_cast<int32_t>(i) == m_nSelItem;
-    gc.drawText(item.m_strCaption, {r.x + kCaptionOffset.x, r.y + kCaptionOffset.y}, m_pFont,
-                lit ? m_selTextColor : m_textColor);
+    gc.drawText(item.m_strCaption.shown(), {r.x + kCaptionOffset.x, r.y + kCaptionOffset.y},
+                m_pFont, lit ? m_selTextColor : m_textColor);
   }
 }
 
 std::string KivMenu::accessibleValue() const {
   if (m_nSelItem < 0 || m_nSelItem >= getMenuCount()) return {};
-  return m_MenuItems[m_nSelItem].m_strCaption;
+  return m_MenuItems[m_nSelItem].m_strCaption.shown();
 }
 
 std::vector<AccessibleRow> KivMenu::accessibleRows() const {
   std::vector<AccessibleRow> rows;
   for (size_t i = 0; i < m_MenuItems.size(); ++i) {
     const MenuItem& item = m_MenuItems[i];
-    rows.push_back({AccessibleRole::MenuItem, item.m_strCaption, item.m_rcItem,
-                    static_cast<int32_t>(i) == m_nSelItem, item.m_bEnable, item.m_bExistChild});
+    rows.push_back({AccessibleRole::MenuItem, item.m_strCaption.shown(), item.m_rcItem,
+                    static_cast<int32_t>(i) == m_nSelItem, item.m_bEnable, item.m_bExistChild,
+                    std::nullopt, item.m_strDescription.shown()});
   }
   return rows;
 }

@@ -29,11 +29,9 @@ class KivMenu : public KivImageView {
   void initMenu(KivImageView* parent, int32_t id, int32_t width);
 
   // Ignored when this menu already has an item with the ID.
-  void addMenuItem(int32_t id, const std::string& caption, bool selected, bool enable,
-                   bool existChild);
+  void addMenuItem(int32_t id, const Text& caption, bool selected, bool enable, bool existChild);
   // Adds to the submenu of this menu's item parenID; nothing when there is no such item.
-  void addSubMenuItem(int32_t id, int32_t parenID, const std::string& caption, bool seleted,
-                      bool enable);
+  void addSubMenuItem(int32_t id, int32_t parenID, const Text& caption, bool seleted, bool enable);
   // The submenu with the ID, created (50 wide) when there is none.
   KivMenu* getSubMenu(int32_t id);
   // The submenu with the ID, or nullptr; never creates one.
@@ -46,6 +44,8 @@ class KivMenu : public KivImageView {
   const std::vector<MenuItem>& menuItems() const { return m_MenuItems; }
   void setMenuItemEnable(int32_t id, bool enable);
   void setMenuItemSelected(int32_t id, bool selected);
+  // What a screen reader reads after the item's caption.
+  void setMenuItemDescription(int32_t id, const Text& description);
 
   void setMenuRect(const Rect& rect);
   void setSubMenuWidth(int32_t id, int32_t width);

@@ -22,7 +22,7 @@ void KivStatic::addImage(const Image& image) {
   m_imageList.push_back(image);
 }
 
-void KivStatic::addText(const std::string& text) {
+void KivStatic::addText(const Text& text) {
   m_textList.push_back(text);
 }
 
@@ -37,7 +37,7 @@ void KivStatic::setTextItem(int32_t index) {
   if (host()) host()->accessibilityChanged();
 }
 
-void KivStatic::setCurText(const std::string& text) {
+void KivStatic::setCurText(const Text& text) {
   if (m_textList.empty()) {
     m_textList.push_back(text);
   } else {
@@ -49,7 +49,7 @@ void KivStatic::setCurText(const std::string& text) {
 }
 
 std::optional<std::string> KivStatic::getCurText() const {
-  if (const std::string* text = itemAt(m_textList, m_nTextItem)) return *text;
+  if (const Text* text = itemAt(m_textList, m_nTextItem)) return text->shown();
   return std::nullopt;
 }
 
@@ -70,7 +70,7 @@ AccessibleRole KivStatic::accessibleRole() const {
 }
 
 std::string KivStatic::accessibleName() const {
-  if (!m_strAccessibleName.empty()) return m_strAccessibleName;
+  if (!m_strAccessibleName.empty()) return m_strAccessibleName.shown();
   return getCurText().value_or(std::string());
 }
 

@@ -12,14 +12,14 @@ namespace velt {
 class KivStatic : public KivImageView {
  public:
   void addImage(const Image& image);
-  void addText(const std::string& text);
+  void addText(const Text& text);
   // An index past the end selects the last entry; a negative one is kept and shows nothing.
   void setImageItem(int32_t index);
   void setTextItem(int32_t index);
   int32_t imageItem() const { return m_nImageItem; }
   int32_t textItem() const { return m_nTextItem; }
   // Replaces the first text (or adds it to an empty list) and shows it.
-  void setCurText(const std::string& text);
+  void setCurText(const Text& text);
   // The text shown, or none when the index is outside the list.
   std::optional<std::string> getCurText() const;
   // The picture shown, or a null image.
@@ -45,7 +45,7 @@ class KivStatic : public KivImageView {
   static int32_t clampToLast(int32_t index, size_t count);
 
   std::vector<Image> m_imageList;
-  std::vector<std::string> m_textList;
+  std::vector<Text> m_textList;
   int32_t m_nImageItem = 0;
   int32_t m_nTextItem = 0;
   Color m_textColor = kWhiteColor;

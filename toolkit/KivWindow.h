@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Text.h"
 #include "toolkit/geometry.h"
 
 namespace velt {
@@ -34,11 +35,12 @@ class KivWindow {
 
   void setFrame(const Rect& contentRect);
   Rect frame() const;
-  void setTitle(const std::string& title);
+  // Wording (Text::wording) is shown again in the new language when the language changes.
+  void setTitle(const Text& title);
   // What a screen reader reads for the window: its name (a dialog's headline; the title
   // when none is given) and its description (a dialog's full wording).
-  void setAccessibleName(const std::string& name);
-  void setAccessibleDescription(const std::string& description);
+  void setAccessibleName(const Text& name);
+  void setAccessibleDescription(const Text& description);
   // A modal window takes every event of the program while it is shown. A modal window
   // (a dialog) shown while another of the program's windows is there is transient for
   // it: the desktop stacks it on that window and may centre it there.

@@ -27,7 +27,7 @@ void placeControl(KivImageView& parent, KivImageView& control, const ControlLayo
 void placeControl(KivImageView& parent, KivImageView& control, const ControlLayout& layout,
                   KivImageView& superview) {
   control.initView(&parent, layout.id, layout.frame);
-  control.setAccessibleName(layout.wording);
+  control.setAccessibleName(Text::wording(layout.wording));
   superview.addSubview(&control);
 }
 

@@ -30,8 +30,8 @@ StatePictures statePictures(PictureSource pictures, const ControlLayout& layout,
                             DisabledPicture disabled = DisabledPicture::kOwn);
 
 // Gives the control its ID and frame with `parent` receiving its commands, names it for
-// screen readers by the layout's wording, and adds it to `superview` (the parent, unless
-// the parent is not shown itself).
+// screen readers by the layout's wording (in the language chosen), and adds it to `superview` (the
+// parent, unless the parent is not shown itself).
 void placeControl(KivImageView& parent, KivImageView& control, const ControlLayout& layout);
 void placeControl(KivImageView& parent, KivImageView& control, const ControlLayout& layout,
                   KivImageView& superview);

@@ -1,5 +1,7 @@
 #include "updater/UpdaterView.h"
 
+#include "base/wording.h"
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -16,7 +18,7 @@
 namespace velt {
 namespace {
 
-constexpr const char* kAlertTitle = "VELTPLUS Firmware Updates";
+constexpr const char* kAlertTitle = VELT_TR("Wording", "VELTPLUS Firmware Updates");
 
 bool isOkId(int32_t id) {
   for (int32_t ok : {1, 5, 9, 14, 21, 28, 39})
@@ -119,7 +121,7 @@ std::unique_ptr<KivButton> UpdaterView::makeButton(int32_t id, const Rect& rect,
 std::unique_ptr<KivStatic> UpdaterView::makeLabel(int32_t id, const Rect& rect,
                                                   const std::string& text, const char* name) {
   auto label = std::make_unique<KivStatic>();
-  label->setAccessibleName(name);
+  label->setAccessibleName(Text::wording(name));
   label->initView(this, id, rect);
   label->setBkImage(updaterImage(0, id, rect));
   label->addText(text);
@@ -132,7 +134,7 @@ std::unique_ptr<UpdaterTextBlock> UpdaterView::makeTextBlock(int32_t id, const R
                                                              const std::string& text,
                                                              const char* name) {
   auto block = std::make_unique<UpdaterTextBlock>();
-  block->setAccessibleName(name);
+  block->setAccessibleName(Text::wording(name));
   block->initView(this, id, rect);
   block->setText(text);
   addSubview(block.get());
@@ -158,25 +160,25 @@ void UpdaterView::buildDialog(int32_t number) {
   for (const UpdaterControl& control : layout->controls) {
     switch (control.kind) {
       case UpdaterControlKind::kOk:
-        m_BnOK = makeButton(control.id, control.rect, "OK");
+        m_BnOK = makeButton(control.id, control.rect, VELT_TR("Wording", "OK"));
         break;
       case UpdaterControlKind::kCancel:
-        m_BnCancel = makeButton(control.id, control.rect, "Cancel");
+        m_BnCancel = makeButton(control.id, control.rect, VELT_TR("Wording", "Cancel"));
         break;
       case UpdaterControlKind::kClose:
-        m_BnClose = makeButton(control.id, control.rect, "Close");
+        m_BnClose = makeButton(control.id, control.rect, VELT_TR("Wording", "Close"));
         break;
       case UpdaterControlKind::kSoftwareVersion:
-        m_StaticSWVersion =
-            makeLabel(control.id, control.rect, kUpdaterSoftwareVersion, "Software version");
+        m_StaticSWVersion = makeLabel(control.id, control.rect, kUpdaterSoftwareVersion,
+                                      VELT_TR("Wording", "Software version"));
         break;
       case UpdaterControlKind::kMouseVersion:
-        m_StaticMVersion =
-            makeLabel(control.id, control.rect, m_strMVersion, "Mouse firmware version");
+        m_StaticMVersion = makeLabel(control.id, control.rect, m_strMVersion,
+                                     VELT_TR("Wording", "Mouse firmware version"));
         break;
       case UpdaterControlKind::kPackageVersion:
-        m_StaticFVersion =
-            makeLabel(control.id, control.rect, m_strFVersion, "Package firmware version");
+        m_StaticFVersion = makeLabel(control.id, control.rect, m_strFVersion,
+                                     VELT_TR("Wording", "Package firmware version"));
         break;
       case UpdaterControlKind::kProgress:
         m_ProgressUpdate = std::make_unique<KivProgressCtrl>();
@@ -185,15 +187,16 @@ void UpdaterView::buildDialog(int32_t number) {
                                     updaterImage(1, control.id, control.rect));
         m_ProgressUpdate->setMinMaxValue(0, 100);
         m_ProgressUpdate->setCurValue(m_nProgressPos);
-        m_ProgressUpdate->setAccessibleName("Progress");
+        m_ProgressUpdate->setAccessibleName(Text::wording(VELT_TR("Wording", "Progress")));
         addSubview(m_ProgressUpdate.get());
         break;
       case UpdaterControlKind::kProblem:
-        m_StaticProblem = makeTextBlock(control.id, control.rect, m_strProblem, "Problem");
+        m_StaticProblem =
+            makeTextBlock(control.id, control.rect, m_strProblem, VELT_TR("Wording", "Problem"));
         break;
       case UpdaterControlKind::kPackageFolder:
-        m_StaticFolder =
-            makeTextBlock(control.id, control.rect, m_strPackageFolder, "Package folder");
+        m_StaticFolder = makeTextBlock(control.id, control.rect, m_strPackageFolder,
+                                       VELT_TR("Wording", "Package folder"));
         break;
     }
   }
@@ -218,7 +221,7 @@ std::string UpdaterView::accessibleValue() const {
   const std::string versions[] = {m_strMVersion, m_strFVersion};
   size_t nextVersion = 0;
   for (const UpdaterLine& line : layout->lines) {
-    std::string text = line.text;
+    std::string text = wording(line.text);
     if (line.alignRight && nextVersion < std::size(versions)) text += " " + versions[nextVersion++];
     pieces.emplace_back(topOf(line.rect), std::move(text));
   }
@@ -227,9 +230,9 @@ std::string UpdaterView::accessibleValue() const {
   }
   std::stable_sort(pieces.begin(), pieces.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::string wording = layout->title;
-  for (const auto& piece : pieces) wording += " " + piece.second;
-  return wording;
+  std::string shown = wording(layout->title);
+  for (const auto& piece : pieces) shown += " " + piece.second;
+  return shown;
 }
 
 void UpdaterView::OnCmd(int32_t id) {
@@ -336,7 +339,7 @@ void UpdaterView::alertBootloaderSearch() {
   auto dismissed = std::make_shared<std::promise<void>>();
   std::future<void> done = dismissed->get_future();
   postToMainThread([alive = m_pAlive, dismissed] {
-    if (*alive) uiServices().alert(kAlertTitle, kBootloaderSearchMessage);
+    if (*alive) uiServices().alert(wording(kAlertTitle), wording(kBootloaderSearchMessage));
     dismissed->set_value();
   });
   // A quit ends the wait too; an alert never shown (the program ended) breaks the promise.

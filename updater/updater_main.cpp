@@ -3,15 +3,19 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "emulator/emulated_mouse.h"
 #include "toolkit/KivWindow.h"
+#include "toolkit/UiServices.h"
+#include "toolkit/language.h"
 #include "toolkit/layout/updater_layout.h"
 #include "toolkit/main_loop.h"
 #include "toolkit/platform/ViewWidget.h"
 #include "toolkit/platform/program_icon.h"
+#include "toolkit/platform/qt_language.h"
 #include "toolkit/sheet_cache.h"
 #include "updater/UpdaterView.h"
 #include "updater/firmware_package.h"
@@ -74,6 +78,10 @@ int main(int argc, char** argv) {
   ScopedSheetCache sheetCache;
   QGuiApplication::setDesktopFileName(kVeltUpdateDesktopId);
   QApplication::setWindowIcon(programIcon());
+  // VELTPLUS's language choice, else the desktop's language.
+  installQtLanguageSwitch();
+  useLanguage(startLanguage(uiServices()));
+  if (std::getenv("VELT_PSEUDO_LANGUAGE")) usePseudoLanguage();  // to look for cut texts
   if (!options.emulateDir.empty()) {
     std::string error;
     if (!installEmulatedMouse(options.emulateDir, error)) {

@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "base/log.h"
+#include "base/wording.h"
 #include "config_app/app/VELTConfig.h"
 #include "config_app/main/VELTView.h"
 #include "toolkit/KivWindow.h"
@@ -45,6 +46,8 @@ DesktopShell::DesktopShell(VELTConfig& config) : config_(config) {
   }
   watchQuitSignals();
   config_.window().setOnCloseRequest([this] { closeRequested(); });
+  // A change of language reaches the application as a LanguageChange event.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 DesktopShell::~DesktopShell() {
@@ -55,6 +58,10 @@ DesktopShell::~DesktopShell() {
 }
 
 bool DesktopShell::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+    rewordTray();
+    return false;
+  }
   if (event->type() == QEvent::Paint) {
     watched->removeEventFilter(this);
     // After this paint, not inside it.
@@ -73,20 +80,28 @@ void DesktopShell::createTray() {
   }
   tray_ = std::make_unique<QSystemTrayIcon>(programIcon());
   // Whether the mouse is connected and which profile it is on, kept current.
-  tray_->setToolTip(QString::fromStdString(config_.view().mouseStatus()));
   config_.view().setMouseStatusListener([this](const std::string& status) {
-    if (tray_) tray_->setToolTip(QString::fromStdString(status));
+    if (tray_) tray_->setToolTip(QString::fromStdString(wording(status.c_str())));
   });
   auto* menu = new QMenu();
-  menu->addAction("Show VELTPLUS", [this] { config_.showWindow(); });
-  menu->addAction("Quit", [] { QApplication::quit(); });
+  showAction_ = menu->addAction(QString(), [this] { config_.showWindow(); });
+  quitAction_ = menu->addAction(QString(), [] { QApplication::quit(); });
   tray_->setContextMenu(menu);
+  rewordTray();
   QObject::connect(tray_.get(), &QObject::destroyed, menu, &QObject::deleteLater);
   QObject::connect(tray_.get(), &QSystemTrayIcon::activated, this,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      if (reason == QSystemTrayIcon::Trigger) config_.showWindow();
                    });
   tray_->show();
+}
+
+void DesktopShell::rewordTray() {
+  if (!tray_) return;
+  tray_->setToolTip(QString::fromStdString(wording(config_.view().mouseStatus().c_str())));
+  showAction_->setText(QCoreApplication::translate("DesktopShell", "Show VELTPLUS"));
+  //: Ends the program (the tray menu's last item).
+  quitAction_->setText(QCoreApplication::translate("DesktopShell", "Quit"));
 }
 
 void DesktopShell::closeRequested() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
@@ -28,10 +29,14 @@ class DesktopShell : public QObject {
   void createTray();
   void watchQuitSignals();
   void closeRequested();
+  // The tray's menu and tooltip in the language chosen (again at each change).
+  void rewordTray();
 
   VELTConfig& config_;
   bool trayAsked_ = false;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  QAction* showAction_ = nullptr;
+  QAction* quitAction_ = nullptr;
   std::unique_ptr<QSocketNotifier> signalNotifier_;
 };
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 #include "config_app/app/SingleInstance.h"
 #include "config_app/app/VELTConfig.h"
 #include "config_app/app/options.h"
-#include "config_app/host_settings/HostPointerSettings.h"
 #include "config_app/focus/focus_source.h"
+#include "config_app/host_settings/HostPointerSettings.h"
 #include "config_app/main/VELTView.h"
 #include "config_app/pages/SupportView.h"
 #include "emulator/emulated_mouse.h"
+#include "toolkit/UiServices.h"
+#include "toolkit/language.h"
 #include "toolkit/main_loop.h"
 #include "toolkit/platform/program_icon.h"
+#include "toolkit/platform/qt_language.h"
 #include "toolkit/sheet_cache.h"
 #include "velt_release.h"
 
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(kVeltPlusDesktopId);
   QApplication::setWindowIcon(programIcon());
   QApplication::setQuitOnLastWindowClosed(false);  // OK and Cancel hide the program
+  // The language kept from the last choice, else the desktop's; never fails.
+  installQtLanguageSwitch();
+  useLanguage(startLanguage(uiServices()));
+  if (std::getenv("VELT_PSEUDO_LANGUAGE")) usePseudoLanguage();  // to look for cut texts
 
   SingleInstance instance(SingleInstance::defaultFolder());
   if (instance.start() == SingleInstance::Role::AlreadyRunning) {

@@ -1,5 +1,7 @@
 #include "config_app/dialogs/PopView.h"
 
+#include "base/wording.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -86,11 +88,11 @@ void PopView::initPopView(KivImageView* parent, int32_t type) {
   m_Window->setContentView(this);
   m_Window->setMovableByWindowBackground(true);
   if (!layout) return;
-  m_Window->setTitle(layout->headline);
-  m_Window->setAccessibleName(layout->headline);
-  m_Window->setAccessibleDescription(layout->wording);
-  setAccessibleName(layout->headline);
-  setAccessibleDescription(layout->wording);
+  m_Window->setTitle(Text::wording(layout->headline));
+  m_Window->setAccessibleName(Text::wording(layout->headline));
+  m_Window->setAccessibleDescription(Text::wording(layout->wording));
+  setAccessibleName(Text::wording(layout->headline));
+  setAccessibleDescription(Text::wording(layout->wording));
   buildControls(*layout);
 }
 
@@ -110,26 +112,28 @@ void PopView::buildControls(const DialogLayout& layout) {
   const DisabledPicture disabled =
       layout.hasDisableSheet ? DisabledPicture::kOwn : DisabledPicture::kNone;
   if (layout.okId)
-    placeWithPictures(*this, m_BnOK, {layout.okId, dialogOKRect(layout), "OK"}, GetImage, disabled);
+    placeWithPictures(*this, m_BnOK, {layout.okId, dialogOKRect(layout), VELT_TR("Wording", "OK")},
+                      GetImage, disabled);
   if (layout.cancelId)
-    placeWithPictures(*this, m_BnCancel, {layout.cancelId, kDialogCancel, "Cancel"}, GetImage,
+    placeWithPictures(*this, m_BnCancel,
+                      {layout.cancelId, kDialogCancel, VELT_TR("Wording", "Cancel")}, GetImage,
                       disabled);
   if (layout.closeId)
-    placeWithPictures(*this, m_BnClose, {layout.closeId, kDialogClose, "Close"}, GetImage,
-                      disabled);
+    placeWithPictures(*this, m_BnClose, {layout.closeId, kDialogClose, VELT_TR("Wording", "Close")},
+                      GetImage, disabled);
   switch (m_nPopType) {
     case kRenameDialog:
       m_EditRename.initView(this, 0, kRenameField);
       m_EditRename.setFont(systemFont(13));
-      m_EditRename.setAccessibleName("Profile name");
+      m_EditRename.setAccessibleName(Text::wording(VELT_TR("Wording", "Profile name")));
       m_EditRename.setOnReturn([this] { clickOK(); });
       addSubview(&m_EditRename);
       break;
     case kAssignKeyDialog:
       m_StaticString.initView(this, kAssignKeyNameId, kAssignKeyName.insetBy(8, 4));
       m_StaticString.setFont(systemFont(10));
-      m_StaticString.setAccessibleName("Key");
-      m_StaticString.setAccessibleDescription(kAssignKeyFieldDescription);
+      m_StaticString.setAccessibleName(Text::wording(VELT_TR("Wording", "Key")));
+      m_StaticString.setAccessibleDescription(Text::wording(kAssignKeyFieldDescription));
       m_StaticString.setCapturing([this](uint16_t code) { captureKey(code); },
                                   [this] { m_BnOK.takeKeyFocus(); });
       addSubview(&m_StaticString);
@@ -139,12 +143,12 @@ void PopView::buildControls(const DialogLayout& layout) {
       m_StaticString.initView(this, kAnalysisCountdownId, kAnalysisCountdown.insetBy(20, 12));
       m_StaticString.setFont(systemFont(18));
       m_StaticString.setCurText(std::to_string(SurfaceCountdown::kSteps));
-      m_StaticString.setAccessibleName("Seconds left");
+      m_StaticString.setAccessibleName(Text::wording(VELT_TR("Wording", "Seconds left")));
       addSubview(&m_StaticString);
       m_StaticImage.initView(this, kAnalysisAnimationId, kAnalysisAnimation);
       for (const char* frame : kAnalysisFrames) m_StaticImage.addImage(GetNamedImage(frame));
       m_StaticImage.setImageItem(0);
-      m_StaticImage.setAccessibleName("Analysis running");
+      m_StaticImage.setAccessibleName(Text::wording(VELT_TR("Wording", "Analysis running")));
       addSubview(&m_StaticImage);
       break;
     default:

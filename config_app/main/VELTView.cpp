@@ -4,6 +4,7 @@
 
 #include "base/file_writer.h"
 #include "base/log.h"
+#include "base/wording.h"
 #include "config_app/host_settings/HostPointerSettings.h"
 #include "model/folders.h"
 #include "model/profile_load.h"
@@ -11,6 +12,7 @@
 #include "toolkit/KivWindow.h"
 #include "toolkit/UiServices.h"
 #include "toolkit/image_access.h"
+#include "toolkit/language.h"
 #include "toolkit/layout/main_layout.h"
 #include "toolkit/place_control.h"
 
@@ -22,11 +24,9 @@ constexpr int32_t kMainBackgroundId = 0;
 constexpr std::array<int32_t, VELTView::kProfiles> kPageIds = {22, 45, 57, 99, 108};
 // The five items every profile menu has, then the applications that switch to it.
 constexpr std::array<const char*, 6> kProfileMenuItems = {
-    "Rename",         "Save current settings", "Export profile",
-    "Import profile", "Disable/Enable",        "Applications..."};
-constexpr std::array<const char*, 11> kLanguages = {"English",  "German",  "Spanish",   "French",
-                                                    "Japanese", "Chinese", "Koream",    "Russian",
-                                                    "Hindi",    "Arabic",  "Portuguese"};
+    VELT_TR("Wording", "Rename"),         VELT_TR("Wording", "Save current settings"),
+    VELT_TR("Wording", "Export profile"), VELT_TR("Wording", "Import profile"),
+    VELT_TR("Wording", "Disable/Enable"), VELT_TR("Wording", "Applications...")};
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void VELTView::initPages() {
     // Only the first page shows at start: each sheet is decoded when first drawn.
     page.setBkImage(
         Image::deferred(page.bounds().size(), [id = kPageIds[i]] { return GetImage(0, id, {}); }));
-    page.setAccessibleName(kMainPageTabs[i].wording);
+    page.setAccessibleName(Text::wording(kMainPageTabs[i].wording));
     page.setHidden(i != 0);
     addSubview(&page);
   }
@@ -137,7 +137,7 @@ void VELTView::initTabs() {
     menu.showWindowCaption(false);
     menu.setMenuWidth(kProfileMenuWidthInMenu);
     for (size_t item = 0; item < kProfileMenuItems.size(); ++item)
-      menu.insertItem(static_cast<int32_t>(item + 1), kProfileMenuItems[item]);
+      menu.insertItem(static_cast<int32_t>(item + 1), Text::wording(kProfileMenuItems[item]));
   }
 }
 
@@ -149,13 +149,17 @@ void VELTView::initBottomRow() {
   placeWithPictures(*this, m_CbnLanguage, kMainLanguage, GetImage);
   m_CbnLanguage.setPopMenuUp(true);
   m_CbnLanguage.setMenuWidth(static_cast<int32_t>(kMainLanguage.frame.width));
-  for (size_t i = 0; i < kLanguages.size(); ++i)
-    m_CbnLanguage.insertItem(static_cast<int32_t>(i + 1), kLanguages[i]);
-  m_CbnLanguage.setCurItemID(1);
+  // Each language in its own name, read with its English name after it.
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    const auto item = static_cast<int32_t>(i + 1);
+    m_CbnLanguage.insertItem(item, kLanguages[i].ownName);
+    m_CbnLanguage.menu()->setMenuItemDescription(item, Text::wording(kLanguages[i].englishName));
+  }
+  showLanguageChosen();
   m_StaticFirmVer.initView(this, kMainVersionId, kMainVersionFrame);
   m_StaticFirmVer.setFont(systemFont(11));
   m_StaticFirmVer.setCurText(kApplicationVersion);
-  m_StaticFirmVer.setAccessibleName("Version");
+  m_StaticFirmVer.setAccessibleName(Text::wording(VELT_TR("Wording", "Version")));
   addSubview(&m_StaticFirmVer);
 }
 
@@ -302,6 +306,18 @@ void VELTView::keyDown(const KeyEvent& event) {
 
 void VELTView::alert(const std::string& message) {
   uiServices().alert("VELTPLUS", message);
+}
+
+void VELTView::showLanguageChosen() {
+  const Language& shown = currentLanguage();
+  for (size_t i = 0; i < kLanguages.size(); ++i)
+    if (&kLanguages[i] == &shown) m_CbnLanguage.setCurItemID(static_cast<int32_t>(i + 1));
+}
+
+void VELTView::languageChosen(int32_t item) {
+  if (item < 1 || item > static_cast<int32_t>(kLanguages.size())) return;
+  chooseLanguage(uiServices(), kLanguages[static_cast<size_t>(item - 1)].code);
+  showLanguageChosen();
 }
 
 }  // namespace velt

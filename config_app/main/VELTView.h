@@ -118,6 +118,7 @@ class VELTView : public KivImageView {
   KivButton& profileTab(int index) { return *profileTabs_[static_cast<size_t>(index)]; }
   KivButton& pageTab(int index) { return *pageTabs_[static_cast<size_t>(index)]; }
   KivComboxButton& profileMenu(int index) { return *profileMenus_[static_cast<size_t>(index)]; }
+  KivComboxButton& languageList() { return m_CbnLanguage; }
   KivImageView& page(int index) { return *pages_[static_cast<size_t>(index)]; }
   KivButton& okButton() { return m_BnOK; }
   KivButton& applyButton() { return m_BnApply; }
@@ -140,6 +141,10 @@ class VELTView : public KivImageView {
   void resetToDefault();
   void followCurrentProfileEnable();
   void alert(const std::string& message);
+  // The language list: an item chosen is kept and shown at once; the list shows the
+  // language in use.
+  void languageChosen(int32_t item);
+  void showLanguageChosen();
   // Hot-plug: notices read, a mouse that arrived opened and followed, one that left let go.
   void followPlugs();
   void plugNoticesArrived();

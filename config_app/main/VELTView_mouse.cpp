@@ -14,8 +14,9 @@ namespace velt {
 
 namespace {
 
-constexpr const char* kStatusNoMouse = "VELTPLUS\nNo mouse connected";
-constexpr const char* kStatusNoAccess = "VELTPLUS\nThe mouse is attached but cannot be opened";
+constexpr const char* kStatusNoMouse = VELT_TR("Wording", "VELTPLUS\nNo mouse connected");
+constexpr const char* kStatusNoAccess =
+    VELT_TR("Wording", "VELTPLUS\nThe mouse is attached but cannot be opened");
 
 }  // namespace
 
@@ -117,12 +118,15 @@ void VELTView::applay() {
   ApplyOutcome outcome = m_mouse.apply(m_Profiles.all(), m_curProfile->profileID());
   // A file that could not be written is said, not passed over: the settings would be
   // gone at the next start.
-  for (const std::string& path : unsaved) alert("Could not save the profile file " + path);
+  for (const std::string& path : unsaved)
+    alert(withArgument(wording(VELT_TR("Wording", "Could not save the profile file %1")), path));
   if (!macrosSaved)
-    alert("Could not save the macro library in " + m_viewMacroSetting.library().macroPath());
+    alert(withArgument(wording(VELT_TR("Wording", "Could not save the macro library in %1")),
+                       m_viewMacroSetting.library().macroPath()));
   // A mouse this user may not open is not "not found": the alert says what to do.
   const bool noAccess = outcome.failure == ApplyFailure::kMouseNotFound && m_mouse.isAttached();
-  if (!outcome.success) alert(noAccess ? m_mouse.noAccessMessage() : outcome.message);
+  if (!outcome.success)
+    alert(noAccess ? m_mouse.noAccessMessage() : wording(outcome.message.c_str()));
   m_bWrittingData = false;
 }
 

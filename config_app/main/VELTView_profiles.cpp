@@ -32,6 +32,7 @@ std::string fileNameOf(const std::string& path) {
 }  // namespace
 
 void VELTView::subMsg(int32_t id, int32_t value) {
+  if (id == kMainLanguage.id) return languageChosen(value);
   int index = id - kFirstProfileMenuId;
   if (index < 0 || index >= kProfiles) return;
   Profile& menuProfile = profile(index);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/clock.h"
+#include "base/wording.h"
 #include "device/keycodes.h"
 #include "model/limits.h"
 #include "toolkit/slider_math.h"
@@ -27,9 +28,11 @@ struct MouseButtonItems {
 };
 
 constexpr MouseButtonItems kMouseButtons[] = {
-    {7, "Left button", mouse_action::kLeft},      {11, "Right button", mouse_action::kRight},
-    {15, "Middle button", mouse_action::kMiddle}, {19, "Forward button", mouse_action::kForward},
-    {23, "Back button", mouse_action::kBack},
+    {7, VELT_TR("Wording", "Left button"), mouse_action::kLeft},
+    {11, VELT_TR("Wording", "Right button"), mouse_action::kRight},
+    {15, VELT_TR("Wording", "Middle button"), mouse_action::kMiddle},
+    {19, VELT_TR("Wording", "Forward button"), mouse_action::kForward},
+    {23, VELT_TR("Wording", "Back button"), mouse_action::kBack},
 };
 
 }  // namespace
@@ -125,7 +128,7 @@ void KivMacroCtrl::editDelay() {
     m_delayField = std::make_unique<KivEdit>();
     m_delayField->initView(this, 0, {kDelayColumn, 2, kDelayFieldWidth, 0});
     m_delayField->setFont(systemFont(13));
-    m_delayField->setAccessibleName("Delay");
+    m_delayField->setAccessibleName(Text::wording(VELT_TR("Wording", "Delay")));
     m_delayField->setOnReturn([this] { editInput(); });
     addSubview(m_delayField.get());
   }
@@ -158,25 +161,41 @@ bool KivMacroCtrl::editInput() {
 void KivMacroCtrl::initMenu() {
   m_menu = std::make_unique<KivMenu>();
   m_menu->initMenu(this, std::max(tickCount(), kLowestMenuID), kMenuWidth);
-  const std::pair<int32_t, const char*> top[] = {{kRecordBefore, "Start record before event"},
-                                                 {kRecordAfter, "Start record after event"},
-                                                 {kInsertMouseEvent, "Insert mouse event"},
-                                                 {kInsertDelay, "Insert delay"},
-                                                 {kEditDelay, "Edit delay"},
-                                                 {kDeleteEvent, "Delete"}};
+  const std::pair<int32_t, const char*> top[] = {
+      {kRecordBefore, VELT_TR("Wording", "Start record before event")},
+      {kRecordAfter, VELT_TR("Wording", "Start record after event")},
+      {kInsertMouseEvent, VELT_TR("Wording", "Insert mouse event")},
+      {kInsertDelay, VELT_TR("Wording", "Insert delay")},
+      {kEditDelay, VELT_TR("Wording", "Edit delay")},
+      {kDeleteEvent, VELT_TR("Wording", "Delete")}};
   for (const auto& [id, caption] : top)
-    m_menu->addMenuItem(id, caption, false, true, id == kInsertMouseEvent);
+    m_menu->addMenuItem(id, Text::wording(caption), false, true, id == kInsertMouseEvent);
   for (const MouseButtonItems& button : kMouseButtons) {
-    m_menu->addSubMenuItem(button.submenu, kInsertMouseEvent, button.caption, false, true);
+    m_menu->addSubMenuItem(button.submenu, kInsertMouseEvent, Text::wording(button.caption), false,
+                           true);
     KivMenu* sub = m_menu->getSubMenu(kInsertMouseEvent);
-    sub->addSubMenuItem(button.submenu + 1, button.submenu, "Down", false, true);
-    sub->addSubMenuItem(button.submenu + 2, button.submenu, "Up", false, true);
-    sub->addSubMenuItem(button.submenu + 3, button.submenu, "Click", false, true);
+    //: A mouse button event: the button goes down (is pressed).
+    const char* down = VELT_TR3("Wording", "Down", "button pressed");
+    //: A mouse button event: the button comes up (is released).
+    const char* up = VELT_TR3("Wording", "Up", "button released");
+    sub->addSubMenuItem(button.submenu + 1, button.submenu,
+                        Text::wording(down, kWordingContext, "button pressed"), false, true);
+    sub->addSubMenuItem(button.submenu + 2, button.submenu,
+                        Text::wording(up, kWordingContext, "button released"), false, true);
+    sub->addSubMenuItem(button.submenu + 3, button.submenu,
+                        Text::wording(VELT_TR("Wording", "Click")), false, true);
   }
-  m_menu->addSubMenuItem(kScrollWheel, kInsertMouseEvent, "Scroll wheel", false, true);
+  m_menu->addSubMenuItem(kScrollWheel, kInsertMouseEvent,
+                         Text::wording(VELT_TR("Wording", "Scroll wheel")), false, true);
   KivMenu* sub = m_menu->getSubMenu(kInsertMouseEvent);
-  sub->addSubMenuItem(kWheelDown, kScrollWheel, "Down", false, true);
-  sub->addSubMenuItem(kWheelUp, kScrollWheel, "Up", false, true);
+  //: The scroll wheel turned down (towards the user).
+  const char* wheelDown = VELT_TR3("Wording", "Down", "wheel turned");
+  //: The scroll wheel turned up (away from the user).
+  const char* wheelUp = VELT_TR3("Wording", "Up", "wheel turned");
+  sub->addSubMenuItem(kWheelDown, kScrollWheel,
+                      Text::wording(wheelDown, kWordingContext, "wheel turned"), false, true);
+  sub->addSubMenuItem(kWheelUp, kScrollWheel,
+                      Text::wording(wheelUp, kWordingContext, "wheel turned"), false, true);
   m_menu->setSubMenuWidth(kInsertMouseEvent, kMouseSubMenuWidth);
 }
 
@@ -186,7 +205,7 @@ void KivMacroCtrl::setScrollImage(const Image& track, const Image& sliderNormal,
                                   const Image& nextOver) {
   KivScrollCtrl::placeInList(m_scroll, *this, kScrollID, Macro::kRowHeight, track, sliderNormal,
                              sliderOver, lastNormal, lastOver, nextNormal, nextOver)
-      .setAccessibleName("Events scroll bar");
+      .setAccessibleName(Text::wording(VELT_TR("Wording", "Events scroll bar")));
 }
 
 bool KivMacroCtrl::isMenuMessage(int32_t id) const {

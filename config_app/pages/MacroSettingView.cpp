@@ -48,8 +48,8 @@ void MacroSettingView::initCtrls() {
   for (const auto& [button, layout] : buttons) {
     placeWithPictures(*this, *button, layout, GetImage);
   }
-  m_BnStopRecord.setAccessibleDescription(kStopRecordingText);
-  m_BnStartRecord.setAccessibleDescription(kStopRecordingText);
+  m_BnStopRecord.setAccessibleDescription(Text::wording(kStopRecordingText));
+  m_BnStartRecord.setAccessibleDescription(Text::wording(kStopRecordingText));
   placeWithPictures(*this, m_CheckRecordDelay, kRecordDelaysBox, GetImage);
   placeWithPictures(*this, m_CheckHoldRecord, kRecordPressesBox, GetImage);
   m_BnStopRecord.setHidden(true);
@@ -117,13 +117,14 @@ void MacroSettingView::OnCmd(int32_t id) {
 }
 
 void MacroSettingView::alertRecording() {
-  uiServices().alert("VELTPLUS", "Please stop recording");
+  uiServices().alert("VELTPLUS", wording(VELT_TR("Wording", "Please stop recording")));
 }
 
 void MacroSettingView::newMacro() {
   if (isRecording()) return alertRecording();
   m_ListBox.addItem();
-  if (KivEdit* field = m_ListBox.textField()) field->setAccessibleName("New macro name");
+  if (KivEdit* field = m_ListBox.textField())
+    field->setAccessibleName(Text::wording(VELT_TR("Wording", "New macro name")));
 }
 
 void MacroSettingView::deleteMacro() {
@@ -196,7 +197,7 @@ void MacroSettingView::takeKeyboard() {
   m_bKeyboardGrabbed = grab == KeyboardGrab::Taken;
   if (grab != KeyboardGrab::ShortcutsNotOffered || m_bShortcutsNoticeGiven) return;
   m_bShortcutsNoticeGiven = true;
-  uiServices().alert("VELTPLUS", kShortcutsNotKeptText);
+  uiServices().alert("VELTPLUS", wording(kShortcutsNotKeptText));
 }
 
 void MacroSettingView::pageHidden() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/wording.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,13 +24,15 @@ class MacroData;
 // Stop button and the page tell screen readers.
 inline constexpr int kStopRecordingEscapes = 3;
 inline constexpr const char* kStopRecordingText =
-    "Recording takes every key. Press Esc three times in a row to stop; those three are "
-    "not recorded.";
+    VELT_TR("Wording",
+            "Recording takes every key. Press Esc three times in a row to stop; those three are "
+            "not recorded.");
 
 // What the first recording says where the desktop keeps its shortcuts.
 inline constexpr const char* kShortcutsNotKeptText =
-    "This desktop does not let VELTPLUS take its system shortcuts: keys such as Super or "
-    "Ctrl+Alt+L may act on the desktop while recording, and are then not recorded.";
+    VELT_TR("Wording",
+            "This desktop does not let VELTPLUS take its system shortcuts: keys such as Super or "
+            "Ctrl+Alt+L may act on the desktop while recording, and are then not recorded.");
 
 // The macro page: the library's name list, the current macro's events, and the recorder
 // that turns the keys pressed while it records into events. The event list owns the

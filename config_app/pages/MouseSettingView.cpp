@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "base/wording.h"
 #include "config_app/dialogs/PopView.h"
 #include "config_app/pages/MacroSettingView.h"
 #include "device/keycodes.h"
@@ -28,22 +29,24 @@ struct FunctionItem {
 
 // Every function menu's items in menu order; there is no item 7.
 constexpr FunctionItem kFunctionItems[] = {
-    {MouseSettingView::kDefaultCommands, -1, "Default commands"},
-    {0, MouseSettingView::kDefaultCommands, "Left click"},
-    {1, MouseSettingView::kDefaultCommands, "Right click"},
-    {2, MouseSettingView::kDefaultCommands, "Scroll click"},
-    {3, MouseSettingView::kDefaultCommands, "Forward"},
-    {4, MouseSettingView::kDefaultCommands, "Back"},
-    {5, MouseSettingView::kDefaultCommands, "Dpi up"},
-    {6, MouseSettingView::kDefaultCommands, "Dpi down"},
-    {9, -1, "Profile switch up"},
-    {10, -1, "Profile swith down"},
-    {8, -1, "Profile swith roll"},
-    {11, -1, "Scroll up"},
-    {12, -1, "Scroll down"},
-    {MouseSettingView::kSingleKey, -1, "Single key assign..."},
-    {MouseSettingView::kRecordMacro, -1, "Assign record macro"},
-    {MouseSettingView::kDisableButton, -1, "Disable button"},
+    {MouseSettingView::kDefaultCommands, -1, VELT_TR("Wording", "Default commands")},
+    {0, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Left click")},
+    {1, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Right click")},
+    {2, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Scroll click")},
+    //: The function of the mouse's side button: forward in a browser's history.
+    {3, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Forward")},
+    //: The function of the mouse's side button: back in a browser's history.
+    {4, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Back")},
+    {5, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Dpi up")},
+    {6, MouseSettingView::kDefaultCommands, VELT_TR("Wording", "Dpi down")},
+    {9, -1, VELT_TR("Wording", "Profile switch up")},
+    {10, -1, VELT_TR("Wording", "Profile swith down")},
+    {8, -1, VELT_TR("Wording", "Profile swith roll")},
+    {11, -1, VELT_TR("Wording", "Scroll up")},
+    {12, -1, VELT_TR("Wording", "Scroll down")},
+    {MouseSettingView::kSingleKey, -1, VELT_TR("Wording", "Single key assign...")},
+    {MouseSettingView::kRecordMacro, -1, VELT_TR("Wording", "Assign record macro")},
+    {MouseSettingView::kDisableButton, -1, VELT_TR("Wording", "Disable button")},
 };
 
 }  // namespace
@@ -70,9 +73,9 @@ void MouseSettingView::initFunctionMenu(int index) {
   menu.setMenuWidth(static_cast<int32_t>(layout.frame.width));
   for (const FunctionItem& item : kFunctionItems) {
     if (item.parent < 0)
-      menu.insertItem(item.id, item.caption);
+      menu.insertItem(item.id, Text::wording(item.caption));
     else
-      menu.insertSubItem(item.id, item.parent, item.caption);
+      menu.insertSubItem(item.id, item.parent, Text::wording(item.caption));
   }
   menu.setSubMenuWidth(kDefaultCommands, kSubMenuWidth);
   menu.setSubMenuWidth(kRecordMacro, kSubMenuWidth);

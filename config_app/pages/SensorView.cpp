@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/wording.h"
 #include "config_app/dialogs/PopView.h"
 #include "model/Profile.h"
 #include "model/profile_apply.h"
@@ -134,13 +135,13 @@ void SensorView::enableXYSetting() {
 void SensorView::liftTest() {
   if (!m_mouse->open()) return;
   if (!m_mouse->testLiftOff(m_SliderLiftDistance.getCurValue()))
-    uiServices().alert("VELTPLUS", "lift distance test failed");
+    uiServices().alert("VELTPLUS", wording(VELT_TR("Wording", "lift distance test failed")));
 }
 
 void SensorView::liftSave() {
   if (!m_mouse->open()) return;
   if (!m_mouse->saveLiftOff(m_SliderLiftDistance.getCurValue()))
-    uiServices().alert("VELTPLUS", "lift distance save failed");
+    uiServices().alert("VELTPLUS", wording(VELT_TR("Wording", "lift distance save failed")));
 }
 
 void SensorView::analyzeSurface() {

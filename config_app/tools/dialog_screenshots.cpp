@@ -1,5 +1,6 @@
 // velt_dialog_screenshots <folder>: renders every pop-up dialog of VELTPLUS into
-// "<folder>/dialog-<type>.png", for looking at them without clicking through the program.
+// "<folder>/dialog-<type>.png", for looking at them without clicking through the program,
+// in the language VELTPLUS would start in (LANGUAGE=ja velt_dialog_screenshots out: in Japanese).
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
@@ -7,7 +8,10 @@
 #include <cstdio>
 
 #include "config_app/dialogs/PopView.h"
+#include "toolkit/UiServices.h"
+#include "toolkit/language.h"
 #include "toolkit/layout/dialog_layout.h"
+#include "toolkit/platform/qt_language.h"
 #include "toolkit/platform/qt_windows.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +24,8 @@ int main(int argc, char** argv) {
   QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(".");
   using namespace velt;
+  installQtLanguageSwitch();
+  useLanguage(startLanguage(uiServices()));
   KivImageView owner;
   for (const DialogLayout& layout : kDialogLayouts) {
     PopView dialog;

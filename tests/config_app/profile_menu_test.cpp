@@ -135,7 +135,6 @@ TEST_F(ProfileMenu, ItemsAndMenusOutsideTheRangeDoNothing) {
   view->subMsg(11, 0);
   view->subMsg(11, 7);  // after "Applications..."
   view->subMsg(16, 1);
-  view->subMsg(17, 3);  // the language list
   EXPECT_TRUE(ui->calls.empty());
   EXPECT_TRUE(PopView::runningDialogs().empty());
 }

@@ -2,7 +2,8 @@
 # Runs one end-to-end test (a Python file using atspi_harness.py) the way a user's
 # desktop would run the program: its own X server (Xvfb), its own D-Bus session (the
 # accessibility bus is started on demand), Qt on X11 with accessibility on, and a
-# private home and runtime folder.
+# private home and runtime folder. The programs start in English (LANGUAGE=en), whatever
+# the desktop running the tests speaks, since the tests find controls by their names.
 #
 #   tests/e2e/run_e2e.sh TEST.py [arguments for the test...]
 #   VELT_E2E_SESSION=wayland tests/e2e/run_e2e.sh TEST.py [arguments...]
@@ -117,7 +118,7 @@ if [ "$session" != x11 ]; then
       dbus-run-session -- \
       env -u DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
       HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY="$wayland_display" \
-      QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
+      QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 LANGUAGE=en \
       PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1 \
       VELT_E2E_TIMEOUT="$limit" VELT_E2E_SESSION="$session" \
       "$python" "$test_file" "$@" 2>&1 1>&3 3>&- | grep -Ev "$noise" >&2
@@ -147,7 +148,7 @@ wait_for_x="( $wait_for_x )"
     dbus-run-session -- \
     env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
     HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 LANGUAGE=en \
     PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1 \
     VELT_E2E_TIMEOUT="$limit" \
     sh -c "$wait_for_x"' && touch "$0" && exec "$@"' "$started" "$python" "$test_file" "$@" \

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 #include "toolkit/layout/control_layout.h"
 
@@ -20,37 +21,48 @@ inline constexpr Rect kColorColourPanel = {392, 16, 375, 317};
 
 // LED on, off and per zone.
 inline constexpr std::array<ControlLayout, 3> kColorSwitches = {{
-    {58, {32, 264, 104, 28}, "LED on"},
-    {59, {144, 264, 104, 28}, "LED off"},
-    {60, {256, 264, 104, 28}, "Select zones"},
+    {58, {32, 264, 104, 28}, VELT_TR("Wording", "LED on")},
+    {59, {144, 264, 104, 28}, VELT_TR("Wording", "LED off")},
+    {60, {256, 264, 104, 28}, VELT_TR("Wording", "Select zones")},
 }};
 
 // The zones in the order of their bits 1, 2, 4, 8: check box, then colour button.
 inline constexpr std::array<ControlLayout, 4> kColorZoneChecks = {{
-    {61, {32, 196, 200, 20}, "Scroll wheel"},
-    {62, {32, 170, 200, 20}, "DPI indicator"},
-    {63, {32, 144, 200, 20}, "DPI buttons"},
-    {64, {32, 118, 200, 20}, "Logo"},
+    {61, {32, 196, 200, 20}, VELT_TR("Wording", "Scroll wheel")},
+    {62, {32, 170, 200, 20}, VELT_TR("Wording", "DPI indicator")},
+    {63, {32, 144, 200, 20}, VELT_TR("Wording", "DPI buttons")},
+    {64, {32, 118, 200, 20}, VELT_TR("Wording", "Logo")},
 }};
 inline constexpr std::array<ControlLayout, 4> kColorZoneButtons = {{
-    {.id = 85, .frame = {256, 196, 104, 20}, .wording = "Scroll wheel colour", .caption = "Colour"},
+    {.id = 85,
+     .frame = {256, 196, 104, 20},
+     .wording = VELT_TR("Wording", "Scroll wheel colour"),
+     .caption = VELT_TR("Wording", "Colour")},
     {.id = 86,
      .frame = {256, 170, 104, 20},
-     .wording = "DPI indicator colour",
-     .caption = "Colour"},
-    {.id = 87, .frame = {256, 144, 104, 20}, .wording = "DPI buttons colour", .caption = "Colour"},
-    {.id = 88, .frame = {256, 118, 104, 20}, .wording = "Logo colour", .caption = "Colour"},
+     .wording = VELT_TR("Wording", "DPI indicator colour"),
+     .caption = VELT_TR("Wording", "Colour")},
+    {.id = 87,
+     .frame = {256, 144, 104, 20},
+     .wording = VELT_TR("Wording", "DPI buttons colour"),
+     .caption = VELT_TR("Wording", "Colour")},
+    {.id = 88,
+     .frame = {256, 118, 104, 20},
+     .wording = VELT_TR("Wording", "Logo colour"),
+     .caption = VELT_TR("Wording", "Colour")},
 }};
 
 // Modes 1 to 4, then colour shift and fixed colour.
 inline constexpr std::array<ControlLayout, 4> kColorModes = {{
-    {89, {32, 52, 76, 28}, "Solid"},
-    {90, {116, 52, 76, 28}, "Blinking"},
-    {91, {200, 52, 76, 28}, "Pulsating"},
-    {92, {284, 52, 76, 28}, "Breathing"},
+    {89, {32, 52, 76, 28}, VELT_TR("Wording", "Solid")},
+    {90, {116, 52, 76, 28}, VELT_TR("Wording", "Blinking")},
+    {91, {200, 52, 76, 28}, VELT_TR("Wording", "Pulsating")},
+    {92, {284, 52, 76, 28}, VELT_TR("Wording", "Breathing")},
 }};
-inline constexpr ControlLayout kColorShift = {93, {32, 22, 160, 24}, "Colour shift"};
-inline constexpr ControlLayout kColorFixed = {94, {200, 22, 160, 24}, "Fixed colour"};
+inline constexpr ControlLayout kColorShift = {
+    93, {32, 22, 160, 24}, VELT_TR("Wording", "Colour shift")};
+inline constexpr ControlLayout kColorFixed = {
+    94, {200, 22, 160, 24}, VELT_TR("Wording", "Fixed colour")};
 
 // The palette: 4 rows of 5 swatches, IDs 65 to 84 row by row from the top.
 inline constexpr int32_t kColorPaletteFirstId = 65;
@@ -79,9 +91,10 @@ inline constexpr Rect colorSwatchFrame(int index) {
 
 // The red, green and blue fields with their labels.
 inline constexpr std::array<ControlLayout, 3> kColorFields = {{
-    {0, {448, 40, 44, 20}, "Red", {408, 40, 40, 20}},
-    {0, {548, 40, 44, 20}, "Green", {504, 40, 44, 20}},
-    {0, {640, 40, 44, 20}, "Blue", {604, 40, 36, 20}},
+    //: The label of a colour channel's field, about 40 points wide: abbreviate if needed.
+    {0, {448, 40, 44, 20}, VELT_TR("Wording", "Red"), {408, 40, 40, 20}},
+    {0, {548, 40, 44, 20}, VELT_TR("Wording", "Green"), {504, 40, 44, 20}},
+    {0, {640, 40, 44, 20}, VELT_TR("Wording", "Blue"), {604, 40, 36, 20}},
 }};
 inline constexpr Rect kColorFieldsHint = {408, 68, 136, 84};
 

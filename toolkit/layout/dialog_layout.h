@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 
 namespace velt {
@@ -55,8 +56,9 @@ inline constexpr int32_t kAnalysisAnimationId = 146;
 inline constexpr int32_t kAssignKeyNameId = 158;
 // What a screen reader reads for the key capture's field.
 inline constexpr const char* kAssignKeyFieldDescription =
-    "Takes the next key pressed, whichever it is, then moves the focus to OK. Return there "
-    "assigns the key, Esc cancels, Shift+Tab comes back here for another key.";
+    VELT_TR("Wording",
+            "Takes the next key pressed, whichever it is, then moves the focus to OK. Return there "
+            "assigns the key, Esc cancels, Shift+Tab comes back here for another key.");
 // The three frames of the running analysis' animation, whole sheets of this size.
 inline constexpr Size kAnalysisFrameSize = {64, 64};
 inline constexpr std::array<const char*, 3> kAnalysisFrames = {"TQA2-1.bmp", "TQA2-2.bmp",
@@ -64,27 +66,27 @@ inline constexpr std::array<const char*, 3> kAnalysisFrames = {"TQA2-1.bmp", "TQ
 
 // clang-format off
 inline constexpr std::array<DialogLayout, 8> kDialogLayouts = {{
-  {kRenameDialog, "ReName", true, 126, 127, 128, "Rename profile",
-   "Type a new name for this profile. OK renames it; Cancel keeps the old name."},
-  {kLeftClickWarnDialog, "LeftClickWarn", false, 131, 0, 132, "Left click is needed",
-   "At least one button must keep the left click, or the mouse could not click. "
-   "Give another button the left click first."},
-  {kDeleteMacroDialog, "DeleteMacro", false, 134, 135, 136, "Delete this macro?",
-   "The macro leaves the macro list, and buttons that use it go back to their default "
-   "function. OK deletes it; Cancel keeps it."},
-  {kAnalysisStartDialog, "SensorSQAT1", false, 138, 139, 140, "Analyze the surface",
-   "Put the mouse on the surface you use and keep moving it for about ten seconds. "
-   "OK starts."},
-  {kAnalysisRunDialog, "SensorSQAT2", false, 142, 143, 144, "Analyzing the surface",
-   "Keep moving the mouse until the countdown ends. Cancel stops the analysis."},
-  {kAnalysisDoneDialog, "SensorSQAT3", false, 148, 0, 149, "Analysis finished",
-   "The surface has been measured. OK shows its quality on the sensor page."},
-  {kResetWarnDialog, "ResetWarn", false, 151, 152, 153, "Reset all profiles?",
-   "All five profiles go back to their default settings and names, and are written to "
-   "the mouse. Recorded macros stay in the macro list. OK resets; Cancel keeps them."},
-  {kAssignKeyDialog, "AssignKey", true, 156, 157, 155, "Assign a single key",
-   "Press the key to send: every key counts, Esc, Tab, Return and modifiers too. Then, "
-   "on OK, Return assigns it, Esc cancels, Shift+Tab takes another key."},
+  {kRenameDialog, "ReName", true, 126, 127, 128, VELT_TR("Wording", "Rename profile"),
+   VELT_TR("Wording", "Type a new name for this profile. OK renames it; Cancel keeps the old name.")},
+  {kLeftClickWarnDialog, "LeftClickWarn", false, 131, 0, 132, VELT_TR("Wording", "Left click is needed"),
+   VELT_TR("Wording", "At least one button must keep the left click, or the mouse could not click. "
+   "Give another button the left click first.")},
+  {kDeleteMacroDialog, "DeleteMacro", false, 134, 135, 136, VELT_TR("Wording", "Delete this macro?"),
+   VELT_TR("Wording", "The macro leaves the macro list, and buttons that use it go back to their default "
+   "function. OK deletes it; Cancel keeps it.")},
+  {kAnalysisStartDialog, "SensorSQAT1", false, 138, 139, 140, VELT_TR("Wording", "Analyze the surface"),
+   VELT_TR("Wording", "Put the mouse on the surface you use and keep moving it for about ten seconds. "
+   "OK starts.")},
+  {kAnalysisRunDialog, "SensorSQAT2", false, 142, 143, 144, VELT_TR("Wording", "Analyzing the surface"),
+   VELT_TR("Wording", "Keep moving the mouse until the countdown ends. Cancel stops the analysis.")},
+  {kAnalysisDoneDialog, "SensorSQAT3", false, 148, 0, 149, VELT_TR("Wording", "Analysis finished"),
+   VELT_TR("Wording", "The surface has been measured. OK shows its quality on the sensor page.")},
+  {kResetWarnDialog, "ResetWarn", false, 151, 152, 153, VELT_TR("Wording", "Reset all profiles?"),
+   VELT_TR("Wording", "All five profiles go back to their default settings and names, and are written to "
+   "the mouse. Recorded macros stay in the macro list. OK resets; Cancel keeps them.")},
+  {kAssignKeyDialog, "AssignKey", true, 156, 157, 155, VELT_TR("Wording", "Assign a single key"),
+   VELT_TR("Wording", "Press the key to send: every key counts, Esc, Tab, Return and modifiers too. Then, "
+   "on OK, Return assigns it, Esc cancels, Shift+Tab takes another key.")},
 }};
 // clang-format on
 

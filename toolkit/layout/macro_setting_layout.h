@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 #include "toolkit/layout/control_layout.h"
 
@@ -33,20 +34,32 @@ inline constexpr Rect kMacroEventsFrame = {256, 24, 328, 281};
 inline constexpr Rect kRecordButtonFrame = {620, 180, 136, 30};
 
 inline constexpr ControlLayout kMacroList = {
-    100, kMacroListFrame, "Macros", {}, onSheet(kMacroListFrame)};
+    100, kMacroListFrame, VELT_TR("Wording", "Macros"), {}, onSheet(kMacroListFrame)};
 inline constexpr ControlLayout kMacroEvents = {
-    101, kMacroEventsFrame, "Macro events", {}, onSheet(kMacroEventsFrame)};
+    101, kMacroEventsFrame, VELT_TR("Wording", "Macro events"), {}, onSheet(kMacroEventsFrame)};
 inline constexpr ControlLayout kNewMacroButton = {
-    102, {24, 24, 96, 30}, "New macro", {}, onSheet({24, 24, 96, 30})};
+    102, {24, 24, 96, 30}, VELT_TR("Wording", "New macro"), {}, onSheet({24, 24, 96, 30})};
 inline constexpr ControlLayout kDeleteMacroButton = {
-    103, {128, 24, 96, 30}, "Delete macro", {}, onSheet({128, 24, 96, 30})};
-inline constexpr ControlLayout kRecordDelaysBox = {
-    104, {616, 270, 148, 20}, "Record delays", {}, onSheet({616, 270, 148, 20})};
-inline constexpr ControlLayout kRecordPressesBox = {
-    105, {616, 240, 148, 20}, "Record presses only", {}, onSheet({616, 240, 148, 20})};
-inline constexpr ControlLayout kStartRecordingButton = {
-    106, kRecordButtonFrame, "Start recording", {}, onSheet(kRecordButtonFrame)};
-inline constexpr ControlLayout kStopRecordingButton = {
-    107, kRecordButtonFrame, "Stop recording", {}, {kRecordButtonFrame.x, 5, 136, 30}};
+    103, {128, 24, 96, 30}, VELT_TR("Wording", "Delete macro"), {}, onSheet({128, 24, 96, 30})};
+inline constexpr ControlLayout kRecordDelaysBox = {104,
+                                                   {616, 270, 148, 20},
+                                                   VELT_TR("Wording", "Record delays"),
+                                                   {},
+                                                   onSheet({616, 270, 148, 20})};
+inline constexpr ControlLayout kRecordPressesBox = {105,
+                                                    {616, 240, 148, 20},
+                                                    VELT_TR("Wording", "Record presses only"),
+                                                    {},
+                                                    onSheet({616, 240, 148, 20})};
+inline constexpr ControlLayout kStartRecordingButton = {106,
+                                                        kRecordButtonFrame,
+                                                        VELT_TR("Wording", "Start recording"),
+                                                        {},
+                                                        onSheet(kRecordButtonFrame)};
+inline constexpr ControlLayout kStopRecordingButton = {107,
+                                                       kRecordButtonFrame,
+                                                       VELT_TR("Wording", "Stop recording"),
+                                                       {},
+                                                       {kRecordButtonFrame.x, 5, 136, 30}};
 
 }  // namespace velt

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 #include "toolkit/layout/control_layout.h"
 
@@ -22,11 +23,11 @@ inline constexpr Rect kMainTitle = {24, 548, 520, 32};
 
 // Page tabs, IDs 1 to 5.
 inline constexpr std::array<ControlLayout, 5> kMainPageTabs = {{
-    {1, {9, 456, 150, 36}, "Buttons"},
-    {2, {167, 456, 150, 36}, "Sensor"},
-    {3, {325, 456, 150, 36}, "Lighting"},
-    {4, {483, 456, 150, 36}, "Macros"},
-    {5, {641, 456, 151, 36}, "Support"},
+    {1, {9, 456, 150, 36}, VELT_TR("Wording", "Buttons")},
+    {2, {167, 456, 150, 36}, VELT_TR("Wording", "Sensor")},
+    {3, {325, 456, 150, 36}, VELT_TR("Wording", "Lighting")},
+    {4, {483, 456, 150, 36}, VELT_TR("Wording", "Macros")},
+    {5, {641, 456, 151, 36}, VELT_TR("Wording", "Support")},
 }};
 
 // Profile tabs, IDs 6 to 10 (captioned with the profile's name), each with its profile
@@ -49,11 +50,13 @@ inline constexpr int32_t kFirstProfileMenuId = 11;
 inline constexpr int32_t kProfileMenuWidthInMenu = 158;
 
 // The bottom row.
-inline constexpr ControlLayout kMainReset = {16, {9, 8, 140, 26}, "Reset to default"};
-inline constexpr ControlLayout kMainLanguage = {17, {157, 8, 120, 26}, "Language"};
-inline constexpr ControlLayout kMainOK = {18, {524, 8, 84, 26}, "OK"};
-inline constexpr ControlLayout kMainApply = {19, {616, 8, 84, 26}, "Apply"};
-inline constexpr ControlLayout kMainCancel = {20, {708, 8, 84, 26}, "Cancel"};
+inline constexpr ControlLayout kMainReset = {
+    16, {9, 8, 140, 26}, VELT_TR("Wording", "Reset to default")};
+inline constexpr ControlLayout kMainLanguage = {
+    17, {157, 8, 120, 26}, VELT_TR("Wording", "Language")};
+inline constexpr ControlLayout kMainOK = {18, {524, 8, 84, 26}, VELT_TR("Wording", "OK")};
+inline constexpr ControlLayout kMainApply = {19, {616, 8, 84, 26}, VELT_TR("Wording", "Apply")};
+inline constexpr ControlLayout kMainCancel = {20, {708, 8, 84, 26}, VELT_TR("Wording", "Cancel")};
 inline constexpr Rect kMainVersionLabel = {292, 12, 60, 18};
 inline constexpr int32_t kMainVersionId = 21;
 inline constexpr Rect kMainVersionFrame = {352, 12, 60, 18};

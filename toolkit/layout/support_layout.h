@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 #include "toolkit/layout/control_layout.h"
 
@@ -17,9 +18,9 @@ inline constexpr Rect kSupportHelpText = {16, 16, 360, 164};
 
 // The version labels show the value at the frame, the wording at the label.
 inline constexpr ControlLayout kSupportSoftwareVersion = {
-    113, {190, 266, 120, 20}, "Software version", {32, 266, 150, 20}};
+    113, {190, 266, 120, 20}, VELT_TR("Wording", "Software version"), {32, 266, 150, 20}};
 inline constexpr ControlLayout kSupportFirmwareVersion = {
-    114, {190, 226, 120, 20}, "Firmware version", {32, 226, 150, 20}};
+    114, {190, 226, 120, 20}, VELT_TR("Wording", "Firmware version"), {32, 226, 150, 20}};
 
 // A button and the address on the support site it opens.
 struct SupportLink {
@@ -29,10 +30,12 @@ struct SupportLink {
 
 // In the order the page creates them.
 inline constexpr std::array<SupportLink, 4> kSupportButtons = {{
-    {{110, {416, 252, 327, 40}, "Online support"}, "/home"},
-    {{111, {416, 196, 327, 40}, "Product registration"}, "/"},
-    {{112, {416, 140, 327, 40}, "Downloads"}, "/categories/20014118-software-manual-downloads"},
-    {{109, {416, 84, 327, 40}, "FAQ"}, "/categories/20013662-frequently-asked-questions"},
+    {{110, {416, 252, 327, 40}, VELT_TR("Wording", "Online support")}, "/home"},
+    {{111, {416, 196, 327, 40}, VELT_TR("Wording", "Product registration")}, "/"},
+    {{112, {416, 140, 327, 40}, VELT_TR("Wording", "Downloads")},
+     "/categories/20014118-software-manual-downloads"},
+    {{109, {416, 84, 327, 40}, VELT_TR("Wording", "FAQ")},
+     "/categories/20013662-frequently-asked-questions"},
 }};
 
 }  // namespace velt

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/wording.h"
 #include "toolkit/geometry.h"
 
 namespace velt {
@@ -77,105 +78,105 @@ inline constexpr UpdaterControl kDlg1Controls[] = {
   {K::kSoftwareVersion, 3, kUpdaterSoftwareVersionRect},
   {K::kPackageFolder, 48, {kLeft, 94, kWidth, 30}}, {K::kProblem, 49, {kLeft, 62, kWidth, 30}}};
 inline constexpr UpdaterLine kDlg1Lines[] = {
-  {line(126), "VELTUpdate cannot use the firmware package in"},
-  {line(40), "Nothing was sent. Start VELTUpdate with --package DIR"},
-  {{kLeft, 24, 290, 14}, "naming a folder that holds a firmware package."}};
+  {line(126), VELT_TR("Wording", "VELTUpdate cannot use the firmware package in")},
+  {line(40), VELT_TR("Wording", "Nothing was sent. Start VELTUpdate with --package DIR")},
+  {{kLeft, 24, 290, 14}, VELT_TR("Wording", "naming a folder that holds a firmware package.")}};
 
 inline constexpr UpdaterControl kDlg2Controls[] = {
   {K::kOk, 5, kUpdaterOkRect}, {K::kClose, 6, kUpdaterCloseRect},
   {K::kSoftwareVersion, 7, kUpdaterSoftwareVersionRect},
   {K::kProblem, 50, {kLeft, 62, kWidth, 78}}};
 inline constexpr UpdaterLine kDlg2Lines[] = {
-  {line(38), "Nothing was sent to the mouse."}};
+  {line(38), VELT_TR("Wording", "Nothing was sent to the mouse.")}};
 
 inline constexpr UpdaterControl kDlg3Controls[] = {
   {K::kOk, 9, kUpdaterOkRect}, {K::kClose, 11, kUpdaterCloseRect},
   {K::kSoftwareVersion, 12, kUpdaterSoftwareVersionRect},
   {K::kMouseVersion, 10, {244, 105, 27, 12}}};
 inline constexpr UpdaterLine kDlg3Lines[] = {
-  {{kLeft, 104, 226, 14}, "Firmware version of your mouse:", true},
-  {line(80), "The package holds the same version:"},
-  {line(64), "there is nothing to update."}};
+  {{kLeft, 104, 226, 14}, VELT_TR("Wording", "Firmware version of your mouse:"), true},
+  {line(80), VELT_TR("Wording", "The package holds the same version:")},
+  {line(64), VELT_TR("Wording", "there is nothing to update.")}};
 
 inline constexpr UpdaterControl kDlg4Controls[] = {
   {K::kOk, 14, kUpdaterOfferOkRect}, {K::kCancel, 15, kUpdaterOfferCancelRect},
   {K::kClose, 18, kUpdaterCloseRect}, {K::kSoftwareVersion, 19, kUpdaterSoftwareVersionRect},
   {K::kMouseVersion, 16, {283, 104, 26, 12}}, {K::kPackageVersion, 17, {264, 89, 28, 11}}};
 inline constexpr UpdaterLine kDlg4Lines[] = {
-  {line(122), "The firmware of your mouse is newer than this package's."},
-  {{kLeft, 103, 265, 14}, "Your mouse runs firmware version:", true},
-  {{kLeft, 87, 246, 14}, "This package holds the older version:", true},
-  {line(62), "OK installs the package's firmware anyway;"},
-  {line(46), "Cancel leaves the mouse as it is."}};
+  {line(122), VELT_TR("Wording", "The firmware of your mouse is newer than this package's.")},
+  {{kLeft, 103, 265, 14}, VELT_TR("Wording", "Your mouse runs firmware version:"), true},
+  {{kLeft, 87, 246, 14}, VELT_TR("Wording", "This package holds the older version:"), true},
+  {line(62), VELT_TR("Wording", "OK installs the package's firmware anyway;")},
+  {line(46), VELT_TR("Wording", "Cancel leaves the mouse as it is.")}};
 
 inline constexpr UpdaterControl kDlg5Controls[] = {
   {K::kOk, 21, kUpdaterOfferOkRect}, {K::kCancel, 22, kUpdaterOfferCancelRect},
   {K::kClose, 25, kUpdaterCloseRect}, {K::kSoftwareVersion, 26, kUpdaterSoftwareVersionRect},
   {K::kMouseVersion, 23, {113, 89, 26, 11}}, {K::kPackageVersion, 24, {221, 89, 24, 11}}};
 inline constexpr UpdaterLine kDlg5Lines[] = {
-  {line(118), "A new firmware is available for your mouse."},
-  {{kLeft, 87, 95, 14}, "Update from", true},
-  {{143, 87, 74, 14}, "to version", true},
-  {line(62), "Keep the mouse connected during the update."},
-  {line(46), "OK starts it; Cancel leaves the mouse as it is."}};
+  {line(118), VELT_TR("Wording", "A new firmware is available for your mouse.")},
+  {{kLeft, 87, 95, 14}, VELT_TR("Wording", "Update from"), true},
+  {{143, 87, 74, 14}, VELT_TR("Wording", "to version"), true},
+  {line(62), VELT_TR("Wording", "Keep the mouse connected during the update.")},
+  {line(46), VELT_TR("Wording", "OK starts it; Cancel leaves the mouse as it is.")}};
 
 inline constexpr UpdaterControl kDlg6Controls[] = {
   {K::kOk, 28, kUpdaterResultOkRect}, {K::kClose, 29, kUpdaterCloseRect},
   {K::kSoftwareVersion, 30, kUpdaterSoftwareVersionRect},
   {K::kProblem, 51, {kLeft, 46, kWidth, 78}}};
 inline constexpr UpdaterLine kDlg6Lines[] = {
-  {line(126), "The update ran into a problem:"}};
+  {line(126), VELT_TR("Wording", "The update ran into a problem:")}};
 
 inline constexpr UpdaterControl kDlg7Controls[] = {
   {K::kClose, 32, kUpdaterCloseRect}, {K::kSoftwareVersion, 33, kUpdaterSoftwareVersionRect}};
 inline constexpr UpdaterLine kDlg7Lines[] = {
-  {line(118), "The firmware was sent to the mouse."},
-  {line(102), "The mouse restarts now: keep it connected"},
-  {line(86), "for about ten seconds."}};
+  {line(118), VELT_TR("Wording", "The firmware was sent to the mouse.")},
+  {line(102), VELT_TR("Wording", "The mouse restarts now: keep it connected")},
+  {line(86), VELT_TR("Wording", "for about ten seconds.")}};
 
 inline constexpr UpdaterControl kDlg9Controls[] = {
   {K::kOk, 39, kUpdaterResultOkRect}, {K::kClose, 41, kUpdaterCloseRect},
   {K::kSoftwareVersion, 42, kUpdaterSoftwareVersionRect},
   {K::kMouseVersion, 40, {171, 89, 30, 11}}};
 inline constexpr UpdaterLine kDlg9Lines[] = {
-  {line(118), "The firmware update has finished."},
-  {{kLeft, 87, 153, 14}, "Now running version:", true},
-  {line(62), "Click OK to close VELTUpdate."}};
+  {line(118), VELT_TR("Wording", "The firmware update has finished.")},
+  {{kLeft, 87, 153, 14}, VELT_TR("Wording", "Now running version:"), true},
+  {line(62), VELT_TR("Wording", "Click OK to close VELTUpdate.")}};
 
 inline constexpr UpdaterControl kDlg10Controls[] = {
   {K::kProgress, 44, kUpdaterProgressRect},
   {K::kSoftwareVersion, 46, kUpdaterSoftwareVersionRect}};
 inline constexpr UpdaterLine kDlg10Lines[] = {
-  {line(118), "Sending the firmware to the mouse."},
-  {line(102), "Do not disconnect the mouse until it has finished."},
-  {line(30), "This takes about half a minute."}};
+  {line(118), VELT_TR("Wording", "Sending the firmware to the mouse.")},
+  {line(102), VELT_TR("Wording", "Do not disconnect the mouse until it has finished.")},
+  {line(30), VELT_TR("Wording", "This takes about half a minute.")}};
 
 // Shown from the start until the flow's first dialog: the search for the mouse runs.
 inline constexpr UpdaterLine kSearchingLines[] = {
-  {line(118), "Reading the firmware package and looking"},
-  {line(102), "for the mouse. This can take a moment."}};
+  {line(118), VELT_TR("Wording", "Reading the firmware package and looking")},
+  {line(102), VELT_TR("Wording", "for the mouse. This can take a moment.")}};
 
 }  // namespace updater_layout
 
 inline constexpr UpdaterDialogLayout kUpdaterDialogs[] = {
-  {0, "Searching", 47, "Looking for the mouse", {}, updater_layout::kSearchingLines},
-  {1, "Firmware_incorrect", 0, "Firmware package incorrect",
+  {0, "Searching", 47, VELT_TR("Wording", "Looking for the mouse"), {}, updater_layout::kSearchingLines},
+  {1, "Firmware_incorrect", 0, VELT_TR("Wording", "Firmware package incorrect"),
    updater_layout::kDlg1Controls, updater_layout::kDlg1Lines},
-  {2, "Can_not_find", 4, "Cannot reach the mouse",
+  {2, "Can_not_find", 4, VELT_TR("Wording", "Cannot reach the mouse"),
    updater_layout::kDlg2Controls, updater_layout::kDlg2Lines},
-  {3, "Firmware_up_to_date", 8, "Firmware up to date",
+  {3, "Firmware_up_to_date", 8, VELT_TR("Wording", "Firmware up to date"),
    updater_layout::kDlg3Controls, updater_layout::kDlg3Lines},
-  {4, "Firmware_Newer", 13, "Mouse firmware is newer",
+  {4, "Firmware_Newer", 13, VELT_TR("Wording", "Mouse firmware is newer"),
    updater_layout::kDlg4Controls, updater_layout::kDlg4Lines},
-  {5, "Update_firmware", 20, "Update firmware",
+  {5, "Update_firmware", 20, VELT_TR("Wording", "Update firmware"),
    updater_layout::kDlg5Controls, updater_layout::kDlg5Lines},
-  {6, "encountered_problem", 27, "Update problem",
+  {6, "encountered_problem", 27, VELT_TR("Wording", "Update problem"),
    updater_layout::kDlg6Controls, updater_layout::kDlg6Lines},
-  {7, "Update_Completed", 31, "Update completed",
+  {7, "Update_Completed", 31, VELT_TR("Wording", "Update completed"),
    updater_layout::kDlg7Controls, updater_layout::kDlg7Lines},
-  {9, "Successfully_update", 38, "Update successful",
+  {9, "Successfully_update", 38, VELT_TR("Wording", "Update successful"),
    updater_layout::kDlg9Controls, updater_layout::kDlg9Lines},
-  {10, "Firmware_update", 43, "Updating firmware",
+  {10, "Firmware_update", 43, VELT_TR("Wording", "Updating firmware"),
    updater_layout::kDlg10Controls, updater_layout::kDlg10Lines},
 };
 // clang-format on

@@ -284,16 +284,25 @@ Rect KivWindow::frame() const {
   return fromQtScreenRect(QRect(impl_->widget->pos(), impl_->widget->size()));
 }
 
-void KivWindow::setTitle(const std::string& title) {
-  impl_->widget->setWindowTitle(qt::toQString(title));
+void KivWindow::setTitle(const Text& title) {
+  impl_->widget->title = title;
+  impl_->widget->applyWording();
 }
 
-void KivWindow::setAccessibleName(const std::string& name) {
-  impl_->widget->setAccessibleName(qt::toQString(name));
+void KivWindow::setAccessibleName(const Text& name) {
+  impl_->widget->accessibleName = name;
+  impl_->widget->applyWording();
 }
 
-void KivWindow::setAccessibleDescription(const std::string& description) {
-  impl_->widget->setAccessibleDescription(qt::toQString(description));
+void KivWindow::setAccessibleDescription(const Text& description) {
+  impl_->widget->accessibleDescription = description;
+  impl_->widget->applyWording();
+}
+
+void WindowWidget::applyWording() {
+  setWindowTitle(qt::toQString(title.shown()));
+  setAccessibleName(qt::toQString(accessibleName.shown()));
+  setAccessibleDescription(qt::toQString(accessibleDescription.shown()));
 }
 
 void KivWindow::setModal(bool modal) {

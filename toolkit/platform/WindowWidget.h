@@ -39,6 +39,11 @@ class WindowWidget : public QWidget {
 
   bool movable = true;
   std::function<void()> onCloseRequest;
+  // Title, name and description as given, shown again in a new language by applyWording.
+  Text title;
+  Text accessibleName;
+  Text accessibleDescription;
+  void applyWording();
   // The view is not owned; its widget tells whether it is still there.
   KivImageView* contentView = nullptr;
   QPointer<QWidget> contentWidget;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/wording.h"
 #include "toolkit/platform/qt_convert.h"
 #include "toolkit/sheet_cache.h"
 #include "toolkit/sheetgen/sheet_registry.h"
@@ -45,10 +46,13 @@ SheetPixels keptPixels(const QImage& image) {
   return pixels;
 }
 
-// The kept pixels of `key` at that ratio where the cache has them; otherwise what `draw`
-// gives, handed to the cache.
-Image keptOrDrawn(const std::string& key, double ratio, QSize pixels,
+// The kept pixels of `name` in the wording's language at that ratio where the cache has
+// them; otherwise what `draw` gives, handed to the cache. A sheet carries words: it is kept
+// once a language, "Main_Normal.bmp~de" beside the English "Main_Normal.bmp".
+Image keptOrDrawn(const std::string& name, double ratio, QSize pixels,
                   const std::function<QImage()>& draw) {
+  const std::string language = wordingLanguage();
+  const std::string key = language == "en" ? name : name + "~" + language;
   SheetCache* cache = activeSheetCache();
   if (cache)
     if (std::optional<SheetPixels> kept = cache->read(key, ratio, pixels.width(), pixels.height()))

@@ -326,6 +326,7 @@ QAccessibleInterface* AccessibleRowItem::parent() const {
 QString AccessibleRowItem::text(QAccessible::Text t) const {
   std::optional<AccessibleRow> r = row();
   if (r && t == QAccessible::Name) return qt::toQString(r->name);
+  if (r && t == QAccessible::Description) return qt::toQString(r->description);
   if (r && t == QAccessible::Value && r->range) return QString::number(r->range->value);
   return {};
 }

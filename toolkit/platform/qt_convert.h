@@ -37,6 +37,9 @@ struct Image::Data {
   // A deque: pixels made for a new ratio leave references to the others valid.
   mutable std::deque<std::pair<double, QImage>> made_;
   std::function<Image(double ratio)> make_;  // empty for a fixed picture
+  // The wording the made pixels show: a made picture (a sheet or a piece of one, which may
+  // carry words) is made again after a change of language.
+  mutable uint64_t wordingGeneration_ = 0;
 };
 
 // The one place where toolkit values become Qt values and back.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/wording.h"
 #include "toolkit/platform/qt_convert.h"
 
 namespace velt {
@@ -42,6 +43,10 @@ static QImage transparentQImage(QSizeF points, double ratio = 1) {
 
 const QImage& Image::Data::image(double ratio) const {
   if (!make_) return made_.front().second;
+  if (wordingGeneration_ != wordingGeneration()) {
+    made_.clear();
+    wordingGeneration_ = wordingGeneration();
+  }
   for (const auto& entry : made_)
     if (entry.first == ratio) return entry.second;
   const Image result = make_(ratio);

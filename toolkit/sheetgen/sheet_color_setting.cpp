@@ -1,6 +1,7 @@
 // The lighting page's sheets: "ColorSetting_BK.bmp", its background (panels and the
 // wording beside the controls), and "ColorSetting_Normal.bmp" to
 // "ColorSetting_Disable.bmp", the background with every control's picture in one state.
+#include "base/wording.h"
 #include "toolkit/layout/color_setting_layout.h"
 #include "toolkit/sheetgen/sheet_controls.h"
 #include "toolkit/sheetgen/sheet_style.h"
@@ -12,17 +13,18 @@ namespace {
 void paintBackdrop(QPainter& painter, QSize size) {
   const int h = size.height();
   painter.fillRect(QRect(QPoint(0, 0), size), kPanel);
-  paintPanel(painter, sheetRect(kColorSwitchPanel, h), "Lighting");
-  paintPanel(painter, sheetRect(kColorZonePanel, h), "Zones");
-  paintPanel(painter, sheetRect(kColorEffectPanel, h), "Effect");
-  paintPanel(painter, sheetRect(kColorColourPanel, h), "Colour");
+  paintPanel(painter, sheetRect(kColorSwitchPanel, h), VELT_TR("Wording", "Lighting"));
+  paintPanel(painter, sheetRect(kColorZonePanel, h), VELT_TR("Wording", "Zones"));
+  paintPanel(painter, sheetRect(kColorEffectPanel, h), VELT_TR("Wording", "Effect"));
+  paintPanel(painter, sheetRect(kColorColourPanel, h), VELT_TR("Wording", "Colour"));
   for (const ControlLayout& field : kColorFields) {
     paintText(painter, sheetRect(field.label, h), field.wording, kTextDim, 11);
     painter.fillRect(sheetRect(field.frame, h).adjusted(-1, -1, 1, 1), kOutline);
   }
-  paintWrappedText(painter, sheetRect(kColorFieldsHint, h),
-                   "Pick a colour, or type its red, green and blue (0 to 255) below.", kTextDim,
-                   11);
+  paintWrappedText(
+      painter, sheetRect(kColorFieldsHint, h),
+      VELT_TR("Wording", "Pick a colour, or type its red, green and blue (0 to 255) below."),
+      kTextDim, 11);
 }
 
 // A swatch of its colour; the pointer over it rims it, pressed or chosen lights the rim,

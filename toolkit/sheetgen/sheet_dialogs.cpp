@@ -2,6 +2,7 @@
 // the dialog's headline and wording drawn in, and the running analysis' three frames.
 #include <string>
 
+#include "base/wording.h"
 #include "toolkit/layout/dialog_layout.h"
 #include "toolkit/sheetgen/sheet_style.h"
 
@@ -28,16 +29,16 @@ void paintDialog(const DialogLayout& layout, QPainter& painter, QSize size, Shee
   painter.fillRect(QRect(0, 0, size.width(), 40), kFace);
   painter.setPen(QPen(kOutlineOver, 1));
   painter.drawRect(whole.adjusted(0, 0, -1, -1));
-  painter.setFont(sheetFont(14, true));
-  painter.setPen(kText);
-  painter.drawText(sheetRect(kDialogHeadline, h), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(layout.headline));
+  paintText(painter, sheetRect(kDialogHeadline, h), layout.headline, kText, 14,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
   paintWrappedText(painter, sheetRect(dialogWordingRect(layout.type), h), layout.wording, kTextDim,
                    12);
 
   paintButtonFace(painter, sheetRect(kDialogClose, h), state, "\u00d7");
-  if (layout.okId) paintButtonFace(painter, sheetRect(dialogOKRect(layout), h), state, "OK");
-  if (layout.cancelId) paintButtonFace(painter, sheetRect(kDialogCancel, h), state, "Cancel");
+  if (layout.okId)
+    paintButtonFace(painter, sheetRect(dialogOKRect(layout), h), state, VELT_TR("Wording", "OK"));
+  if (layout.cancelId)
+    paintButtonFace(painter, sheetRect(kDialogCancel, h), state, VELT_TR("Wording", "Cancel"));
   switch (layout.type) {
     case kRenameDialog:
       paintWell(painter, sheetRect(kRenameField, h));

@@ -1,6 +1,7 @@
 // The VELTPLUS main window's sheets "Main_Normal.bmp" to "Main_Disable.bmp": the title
 // band, the page tabs, the profile tabs with their menus, the panel the pages lie on and
 // the bottom row.
+#include "base/wording.h"
 #include "toolkit/layout/main_layout.h"
 #include "toolkit/sheetgen/sheet_controls.h"
 #include "toolkit/sheetgen/sheet_style.h"
@@ -12,7 +13,8 @@ namespace {
 void paintMain(QPainter& painter, QSize size, SheetState state) {
   int h = size.height();
   paintBackground(painter, size);
-  paintTitle(painter, sheetRect(kMainTitle, h), "VELTPLUS", "VELT gaming mouse settings", 18);
+  paintTitle(painter, sheetRect(kMainTitle, h), "VELTPLUS",
+             VELT_TR("Wording", "VELT gaming mouse settings"), 18);
   painter.fillRect(
       sheetRect({kMainPageFrame.x, kMainPageFrame.maxY() + 48, kMainPageFrame.width, 1}, h),
       kOutline);
@@ -27,7 +29,7 @@ void paintMain(QPainter& painter, QSize size, SheetState state) {
   for (const ControlLayout& button : kMainActionButtons)
     paintButtonFace(painter, sheetRect(button.frame, h), state, button.wording);
   paintMenuFace(painter, sheetRect(kMainLanguage.frame, h), state, true);
-  paintText(painter, sheetRect(kMainVersionLabel, h), "Version", kTextDim, 11);
+  paintText(painter, sheetRect(kMainVersionLabel, h), VELT_TR("Wording", "Version"), kTextDim, 11);
 }
 
 const RegisterSheetFamily kMainSheets{"Main",

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/wording.h"
 #include "toolkit/layout/sensor_layout.h"
 #include "toolkit/sheetgen/sheet_controls.h"
 #include "toolkit/sheetgen/sheet_style.h"
@@ -15,9 +16,10 @@ namespace {
 void paintSensor(QPainter& painter, QSize size, SheetState state) {
   const int h = size.height();
   painter.fillRect(QRect(QPoint(0, 0), size), kPanel);
-  paintPanel(painter, sheetRect(kSensorDpiPanel, h), "DPI levels");
-  paintPanel(painter, sheetRect(kSensorMotionPanel, h), "Pointer speed and lift-off");
-  paintPanel(painter, sheetRect(kSensorSurfacePanel, h), "Surface quality");
+  paintPanel(painter, sheetRect(kSensorDpiPanel, h), VELT_TR("Wording", "DPI levels"));
+  paintPanel(painter, sheetRect(kSensorMotionPanel, h),
+             VELT_TR("Wording", "Pointer speed and lift-off"));
+  paintPanel(painter, sheetRect(kSensorSurfacePanel, h), VELT_TR("Wording", "Surface quality"));
   for (const SensorLabelLayout& label : kSensorLabels)
     paintText(painter, sheetRect(label.frame, h), label.wording, kTextDim, 11);
   for (const ControlLayout& check : {kSensorSeparateXY, kSensorRefinedMode})
@@ -27,12 +29,15 @@ void paintSensor(QPainter& painter, QSize size, SheetState state) {
     paintText(painter, sheetRect(slider.label, h), slider.wording, kTextDim, 11);
     paintSliderGroove(painter, slider.frame, h);
   }
-  // The ends of the plain sliders' ranges, under their grooves.
+  // The ends of the plain sliders' ranges, under their grooves, where the slider has them
+  // in every language.
   for (const auto& [slider, low, high] :
        {std::tuple{kSensorPointerSpeed, "1", "10"}, std::tuple{kSensorLiftDistance, "1", "32"}}) {
     const QRect area = sheetRect(slider.frame, h).adjusted(0, 10, 0, 2);
-    paintText(painter, area, low, kTextDisable, 9, Qt::AlignLeft | Qt::AlignVCenter);
-    paintText(painter, area, high, kTextDisable, 9, Qt::AlignRight | Qt::AlignVCenter);
+    paintText(painter, area, low, kTextDisable, 9,
+              Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    paintText(painter, area, high, kTextDisable, 9,
+              Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   }
   paintBar(painter, sheetRect(kSensorQualityBar.frame, h), state);
   paintButtonFace(painter, sheetRect(kSensorAnalyze.frame, h), state, kSensorAnalyze.wording);
@@ -43,11 +48,11 @@ void paintSensor(QPainter& painter, QSize size, SheetState state) {
 }
 
 const char* surfaceVerdict(int level) {
-  if (level == 0) return "Not measured";
-  if (level <= 3) return "Poor tracking";
-  if (level <= 6) return "Fair tracking";
-  if (level <= 8) return "Good tracking";
-  return "Excellent tracking";
+  if (level == 0) return VELT_TR("Wording", "Not measured");
+  if (level <= 3) return VELT_TR("Wording", "Poor tracking");
+  if (level <= 6) return VELT_TR("Wording", "Fair tracking");
+  if (level <= 8) return VELT_TR("Wording", "Good tracking");
+  return VELT_TR("Wording", "Excellent tracking");
 }
 
 // The level in large figures over a row of ten cells, as many lit as the level.
@@ -67,7 +72,7 @@ void paintSurfaceLevel(QPainter& painter, QSize size, int level) {
   }
 }
 
-const RegisterSheetFamily kSensorSheets{"Sensor",
+const RegisterSheetFamily kSensorSheets{VELT_TR("Wording", "Sensor"),
                                         QSize(kSensorPageSize.width, kSensorPageSize.height),
                                         {"Normal", "Over", "Down", "Disable"},
                                         paintSensor};

@@ -3,9 +3,68 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
+#include "base/wording.h"
+
 namespace velt::sheetgen {
+
+QString shownWording(const std::string& source) {
+  return QString::fromStdString(wording(source.c_str()));
+}
+
+FittedText fitText(const QString& text, const QRect& area, int pixelSize, bool bold,
+                   int alignment) {
+  const int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * kSmallestShrink)));
+  const bool wraps = (alignment & Qt::TextWordWrap) != 0;
+  for (int size = pixelSize; size >= smallest; --size) {
+    const QFont font = sheetFont(size, bold);
+    const QFontMetrics metrics(font);
+    if (!wraps && metrics.horizontalAdvance(text) <= area.width()) return {font, alignment, true};
+    // Broken into lines where the rectangle has room for them.
+    const int flags = alignment | Qt::TextWordWrap;
+    const QRect needed = metrics.boundingRect(area, flags, text);
+    const bool oneLineTooWide = !wraps && needed.height() > metrics.height();
+    if (needed.height() <= area.height() && needed.width() <= area.width() &&
+        !(oneLineTooWide && area.height() < 2 * metrics.lineSpacing()))
+      return {font, flags, true};
+  }
+  return {sheetFont(smallest, bold), alignment, false};
+}
+
+namespace {
+
+std::function<void(const DrawnWording&)>& wordingRecorder() {
+  static std::function<void(const DrawnWording&)> recorder;
+  return recorder;
+}
+
+bool rightToLeft() {
+  return QLocale(QString::fromStdString(wordingLanguage())).textDirection() == Qt::RightToLeft;
+}
+
+// The wording drawn fitted to its rectangle, from the right in a right-to-left language.
+void drawWording(QPainter& painter, const QRect& area, const std::string& source, QColor color,
+                 int pixelSize, bool bold, int alignment) {
+  const QString text = shownWording(source);
+  const FittedText fitted = fitText(text, area, pixelSize, bold, alignment);
+  if (wordingRecorder()) wordingRecorder()({source, text, area, pixelSize, fitted.fits});
+  painter.save();
+  if (rightToLeft()) painter.setLayoutDirection(Qt::RightToLeft);
+  painter.setFont(fitted.font);
+  painter.setPen(color);
+  painter.drawText(area, fitted.flags, text);
+  painter.restore();
+}
+
+}  // namespace
+
+void setWordingRecorder(std::function<void(const DrawnWording&)> recorder) {
+  wordingRecorder() = std::move(recorder);
+}
 
 QRect sheetRect(const Rect& r, int sheetHeight) {
   int x = static_cast<int>(std::lround(r.x));
@@ -58,10 +117,8 @@ void paintButtonFace(QPainter& painter, const QRect& area, SheetState state,
 }
 
 void paintText(QPainter& painter, const QRect& area, const std::string& text, QColor color,
-               int pixelSize, int alignment) {
-  painter.setFont(sheetFont(pixelSize));
-  painter.setPen(color);
-  painter.drawText(area, alignment, QString::fromStdString(text));
+               int pixelSize, int alignment, bool bold) {
+  drawWording(painter, area, text, color, pixelSize, bold, alignment);
 }
 
 void paintArrow(QPainter& painter, const QRect& area, bool up, QColor color) {
@@ -77,19 +134,18 @@ void paintArrow(QPainter& painter, const QRect& area, bool up, QColor color) {
 
 void paintWrappedText(QPainter& painter, const QRect& area, const std::string& text, QColor color,
                       int pixelSize) {
-  painter.setFont(sheetFont(pixelSize));
-  painter.setPen(color);
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromStdString(text));
+  drawWording(painter, area, text, color, pixelSize, false,
+              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
 void paintTitle(QPainter& painter, const QRect& area, const std::string& name,
                 const std::string& subtitle, int pixelSize) {
+  // The program's name is the same in every language, and stands at the left.
   const QFont bold = sheetFont(pixelSize, true);
   painter.setFont(bold);
   painter.setPen(kText);
   QString qName = QString::fromStdString(name);
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, qName);
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute, qName);
   const QFontMetrics metrics(bold);
   int nameWidth = metrics.horizontalAdvance(qName);
   painter.fillRect(QRect(area.left(), area.bottom() + 2, nameWidth, 2), kAccent);

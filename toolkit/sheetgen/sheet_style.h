@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <functional>
 #include <string>
 
 #include "toolkit/geometry.h"
@@ -33,6 +34,37 @@ QRect sheetRect(const Rect& rect, int sheetHeight);
 // DejaVu Sans at a size in pixels: a point of the toolkit is a pixel of the sheet.
 QFont sheetFont(int pixelSize, bool bold = false);
 
+// The wording drawn into the sheets is in the language chosen (base/wording.h): every
+// helper below draws its text through `wording`, so a painter hands over the English source
+// (from a layout table, or a literal marked VELT_TR("Wording", ...)). Right-to-left
+// languages are aligned from the right within their rectangles; the sheets themselves are
+// not mirrored.
+//
+// A text fits its rectangle: where it is too wide at its size, it is drawn smaller, down to
+// kSmallestShrink of it, and where the rectangle has room for a second line, broken there.
+inline constexpr double kSmallestShrink = 0.8;
+struct FittedText {
+  QFont font;
+  int flags = 0;      // alignment, with Qt::TextWordWrap where it takes more lines
+  bool fits = false;  // false: still too wide or too tall at the smallest size
+};
+FittedText fitText(const QString& text, const QRect& area, int pixelSize, bool bold, int alignment);
+// The text in the language chosen, as the helpers draw it.
+QString shownWording(const std::string& source);
+
+// What a helper drew, for the tests that check that every text fits its frame in every
+// language: the English source, the text drawn, its rectangle (y down on the sheet) and
+// whether it fitted.
+struct DrawnWording {
+  std::string source;
+  QString shown;
+  QRect area;
+  int pixelSize = 0;
+  bool fits = false;
+};
+// Every wording drawn while a recorder is set is handed to it (null: none).
+void setWordingRecorder(std::function<void(const DrawnWording&)> recorder);
+
 // Fills the sheet with the background.
 void paintBackground(QPainter& painter, QSize size);
 // A titled panel: a slightly lighter area, a one-pixel outline and its title at top left.
@@ -50,6 +82,6 @@ void paintWrappedText(QPainter& painter, const QRect& area, const std::string& t
 void paintTitle(QPainter& painter, const QRect& area, const std::string& name,
                 const std::string& subtitle, int pixelSize);
 void paintText(QPainter& painter, const QRect& area, const std::string& text, QColor color,
-               int pixelSize, int alignment = Qt::AlignLeft | Qt::AlignVCenter);
+               int pixelSize, int alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false);
 
 }  // namespace velt::sheetgen

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/wording.h"
 #include "toolkit/layout/updater_layout.h"
 #include "toolkit/sheetgen/sheet_style.h"
 
@@ -14,9 +15,9 @@ namespace {
 const char* buttonWording(UpdaterControlKind kind) {
   switch (kind) {
     case UpdaterControlKind::kOk:
-      return "OK";
+      return VELT_TR("Wording", "OK");
     case UpdaterControlKind::kCancel:
-      return "Cancel";
+      return VELT_TR("Wording", "Cancel");
     case UpdaterControlKind::kClose:
       return "\u00D7";
     default:
@@ -42,13 +43,13 @@ void paintDialog(const UpdaterDialogLayout& dialog, QPainter& painter, QSize siz
   // The title band along the top, with the close button at its right end.
   painter.fillRect(QRect(1, 1, size.width() - 2, sheetRect(kUpdaterTitleRect, h).bottom() + 4),
                    kPanel);
-  painter.setFont(sheetFont(13, true));
-  painter.setPen(kAccent);
-  painter.drawText(sheetRect(kUpdaterTitleRect, h), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(dialog.title));
+  paintText(painter, sheetRect(kUpdaterTitleRect, h), dialog.title, kAccent, 13,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
+  // A right-aligned line leads up to the version at its right, in every language.
   for (const UpdaterLine& line : dialog.lines) {
-    paintText(painter, sheetRect(line.rect, h), line.text, kText, 11,
-              (line.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    paintText(
+        painter, sheetRect(line.rect, h), line.text, kText, 11,
+        (line.alignRight ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft) | Qt::AlignVCenter);
   }
   for (const UpdaterControl& control : dialog.controls) {
     const QRect area = sheetRect(control.rect, h);
