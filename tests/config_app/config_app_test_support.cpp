@@ -1,5 +1,8 @@
 #include "tests/config_app/config_app_test_support.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -100,6 +103,26 @@ std::vector<DialogStep> analysisAnswers(ManualTimers& timers, int32_t cancelOn, 
   steps.push_back({kAnalysisRunDialog, nullptr});  // left to its countdown
   steps.push_back({kAnalysisDoneDialog, answerFor(kAnalysisDoneDialog)});
   return steps;
+}
+
+int selectedProfileTab(VELTView& view) {
+  for (int i = 0; i < VELTView::kProfiles; ++i)
+    if (view.profileTab(i).selected()) return i;
+  return -1;
+}
+
+long long runEventsUntil(const std::function<bool()>& done, const std::string& what,
+                         std::chrono::milliseconds limit) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!done()) {
+    if (elapsed.elapsed() > limit.count()) {
+      ADD_FAILURE() << "waited " << limit.count() << " ms for " << what;
+      return -1;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return elapsed.elapsed();
 }
 
 }  // namespace velt::test

@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,14 @@ std::vector<DialogStep> analysisAnswers(ManualTimers& timers, int32_t cancelOn =
 // A main view on a private home, with scripted desktop services (alerts, panels and
 // commands are recorded, nothing runs), the macOS preference store as host settings,
 // whose commands the services record, and the manual clock driving its timers.
+// The profile tab shown selected (0..4), -1 when none is.
+int selectedProfileTab(VELTView& view);
+
+// Runs the event loop, as the program does, until `done` holds; the milliseconds it
+// took, or -1 with a failure naming what was awaited once `limit` has passed.
+long long runEventsUntil(const std::function<bool()>& done, const std::string& what,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10));
+
 class MainViewFixture : public ::testing::Test {
  protected:
   void SetUp() override {

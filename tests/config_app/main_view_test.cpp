@@ -22,12 +22,6 @@ namespace {
 
 using MainView = MainViewFixture;
 
-int selectedProfileTab(VELTView& v) {
-  for (int i = 0; i < VELTView::kProfiles; ++i)
-    if (v.profileTab(i).selected()) return i;
-  return -1;
-}
-
 std::string shownFirmware(VELTView& v) {
   return v.supportView().firmwareVersion().getCurText().value_or("");
 }

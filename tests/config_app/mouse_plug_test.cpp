@@ -16,12 +16,6 @@
 namespace velt::test {
 namespace {
 
-int selectedProfileTab(VELTView& v) {
-  for (int i = 0; i < VELTView::kProfiles; ++i)
-    if (v.profileTab(i).selected()) return i;
-  return -1;
-}
-
 class MousePlug : public MainViewFixture {
  protected:
   void setPlugged(bool plugged) {
@@ -38,19 +32,8 @@ class MousePlug : public MainViewFixture {
       return true;
     }));
   }
-  // Runs the event loop until `done` holds; five seconds without it fail the test,
-  // naming what was awaited.
   static bool waitUntil(const std::function<bool()>& done, const char* what) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-      if (elapsed.elapsed() > 5000) {
-        ADD_FAILURE() << "waited 5 s for " << what;
-        return false;
-      }
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return runEventsUntil(done, what, std::chrono::seconds(5)) >= 0;
   }
   std::string shownFirmware() {
     return view->supportView().firmwareVersion().getCurText().value_or("");

@@ -11,22 +11,13 @@ import subprocess
 import sys
 
 from atspi_harness import Program, run, output_folder
+from veltplus_checks import shown_item
 
 VELTPLUS = sys.argv[1]
 
 
 def xdotool(*args):
     subprocess.run(["xdotool"] + list(args), check=True, timeout=30)
-
-
-def shown_item(h, app, caption):
-    def match():
-        for item in h.find_all(app.application(), "menu item"):
-            if item.name == caption and "showing" in h.states(item):
-                return item
-        return None
-    h.wait_until(lambda: match() is not None, "a shown menu item %r" % caption)
-    return match()
 
 
 def test(h):

@@ -6,6 +6,18 @@ import subprocess
 PROFILE_SLOTS = [1, 2, 3, 4, 0]  # the device slots of profiles 1..5
 
 
+def shown_item(h, app, caption):
+    """The menu item with the caption in the menu that is open: several menus have
+    items of the same captions."""
+    def match():
+        for item in h.find_all(app.application(), "menu item"):
+            if item.name == caption and "showing" in h.states(item):
+                return item
+        return None
+    h.wait_until(lambda: match() is not None, "a shown menu item %r" % caption)
+    return match()
+
+
 def profile_folder():
     return os.path.join(os.environ["HOME"], "Corvel", "VELTPLUS", "Profiles")
 

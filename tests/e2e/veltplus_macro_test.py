@@ -11,6 +11,7 @@ import sys
 import time
 
 from atspi_harness import Program, run, output_folder
+from veltplus_checks import shown_item
 
 VELTPLUS, VELTCTL = sys.argv[1], sys.argv[2]
 def xdotool(*args):
@@ -20,18 +21,6 @@ def xdotool(*args):
 def veltctl(mouse, *args):
     return subprocess.run([VELTCTL, "--emulate", mouse] + list(args), capture_output=True,
                           text=True, timeout=30)
-
-
-def shown_item(h, app, caption):
-    """The menu item with the caption in the menu that is open: every function menu has
-    items of the same captions."""
-    def match():
-        for item in h.find_all(app.application(), "menu item"):
-            if item.name == caption and "showing" in h.states(item):
-                return item
-        return None
-    h.wait_until(lambda: match() is not None, "a shown menu item %r" % caption)
-    return match()
 
 
 def choose(h, app, window, menu_name, *items):

@@ -4,20 +4,11 @@
 // after a replug on another port and node.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include "tests/config_app/config_app_test_support.h"
 #include "tests/kernel/hidraw_bed.h"
 
 namespace velt::test {
 namespace {
-
-int selectedProfileTab(VELTView& v) {
-  for (int i = 0; i < VELTView::kProfiles; ++i)
-    if (v.profileTab(i).selected()) return i;
-  return -1;
-}
 
 class VeltplusOnTheBed : public MainViewFixture {
  protected:
@@ -31,19 +22,8 @@ class VeltplusOnTheBed : public MainViewFixture {
     MainViewFixture::TearDown();
     bed.reset();
   }
-  // Runs the event loop, as the program does, until `done` holds; the milliseconds it
-  // took, or a failure naming what was awaited after ten seconds.
-  static qint64 waitUntil(const std::function<bool()>& done, const std::string& what) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-      if (elapsed.elapsed() > 10000) {
-        ADD_FAILURE() << "waited 10 s for " << what;
-        return -1;
-      }
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return elapsed.elapsed();
+  static long long waitUntil(const std::function<bool()>& done, const std::string& what) {
+    return runEventsUntil(done, what);
   }
   std::string shownFirmware() {
     return view->supportView().firmwareVersion().getCurText().value_or("");
